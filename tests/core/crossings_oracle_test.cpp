@@ -171,5 +171,46 @@ TEST_F(CrossingsOracle, APieceWithinAnotherOnFacesInTheSamePlanesAsksForNoEdgeOf
       << joined(test::crossingFaults(planes, 100));
 }
 
+// Where three or more planes meet in one point, the program's planes, turned with its
+// seven-digit pi, meet in points some 1e-6 apart, and an edge between two of them is
+// that point to the check: its ends lie within the shift of the turns of three planes
+// through an end of a crossing. The same edge away from such a point, or reaching
+// beyond that shift, is no crossing; a shorter one there has no length.
+TEST_F(CrossingsOracle, AnEdgeWithinTheShiftOfTheTurnsAtOnePointIsThatPoint)
+{
+  const double eps = 0.01;
+  const test::FacePlanes planes = turnedcubes(eps);
+  sixfaces(2);
+  const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  // The end of the crossing of the +y faces (3, 9) at x = 1, where the +x faces (1 and
+  // 7, in one plane) end it.
+  const double z = (1 - std::cos(eps)) / std::sin(eps);
+  const test::Point w{1, 1, z};
+  struct Row {
+    test::Crossing extra;
+    std::string fault;  // what the check says of the extra edge (it is edge N), "" nothing
+  };
+  // Along z a point leaves face 9 by sin(eps) of the step: 8e-6 leaves it 8e-8 off,
+  // within the shift at w (1e-7 per unit of distance, 1.4e-7); 1e-4 leaves it 1e-6 off.
+  const std::vector<Row> rows = {
+      {{3, 7, w, {1, 1, z + 8e-6}}, ""},
+      {{3, 7, w, {1, 1, z + 1e-4}}, "edge N on faces 3, 7 is no expected crossing"},
+      {{3, 9, {0, 1, z}, {0, 1, z + 8e-6}}, "edge N on faces 3, 9 is no expected crossing"},
+      {{3, 9, {0, 1, z}, {0, 1, z + 5e-7}}, "edge N has no length"},
+  };
+  for (const Row& r : rows) {
+    std::vector<test::Crossing> edges = want;
+    edges.push_back(r.extra);
+    std::string fault = r.fault;
+    if (!fault.empty()) fault.replace(fault.find('N'), 1, std::to_string(edges.size()));
+    entercrossings(edges);
+    const std::string faults = joined(test::crossingFaults(planes, 100));
+    if (fault.empty())
+      EXPECT_TRUE(faults.empty()) << r.extra.q[2] - z << "\n" << faults;
+    else
+      EXPECT_NE(faults.find(fault), std::string::npos) << fault << "\n" << faults;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -313,19 +313,6 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
   return "contact: other";
 }
 
-// Cases of the CI run (seed 85) still wrong in the engine, each named by its class. A
-// case here that fails is reported, not counted; one that passes fails the test, so the
-// list only shrinks. It holds for every run of seed 85 (scripts/sweep 85 300 is the CI
-// run); other seeds have no such list.
-const std::map<int, std::string>& openfaults()
-{
-  static const std::map<int, std::string> open = [] {
-    std::map<int, std::string> m;
-    return m;
-  }();
-  return open;
-}
-
 // The sweep: every case agrees with its oracle. The default run is the one CI makes;
 // the environment chooses another.
 TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
@@ -336,19 +323,13 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   const std::string dir = test::tempDir("sweep");
   std::map<std::string, int> bykind;
   std::map<std::string, std::pair<int, std::string>> byclass;
-  int failing = 0, beyond = 0, known = 0;
-  const bool ci = seed == 85;
+  int failing = 0, beyond = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int i = first; i < first + count; i++) {
     const test::SweepCase c = test::sweepcase(seed, i, ui);
     bykind[c.kind]++;
     const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
-    const auto open = ci ? openfaults().find(i) : openfaults().end();
-    if (faults.empty()) {
-      if (open != openfaults().end())
-        ADD_FAILURE() << test::describe(c) << "\n    agrees now: take case " << i << " off the open faults";
-      continue;
-    }
+    if (faults.empty()) continue;
     if (faults.size() == 1 && faults[0].kind == "capacity") {
       beyond++;
       continue;
@@ -358,11 +339,6 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
     for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
     const std::string cls = classof(c, faults, ui, dir);
     text += "\n    class: " + cls;
-    if (open != openfaults().end() && open->second == cls) {
-      known++;
-      std::printf("open fault, case %d: %s\n", i, cls.c_str());
-      continue;
-    }
     auto& [n, which] = byclass[cls];
     n++;
     if (which.size() < 400) which += " " + std::to_string(i);
@@ -371,8 +347,7 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::string summary = "sweep seed " + std::to_string(seed) + ", cases " + std::to_string(first) + ".." +
                         std::to_string(first + count - 1) + ": " + std::to_string(failing) + " failing in " +
-                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " beyond the capacities, " +
-                        std::to_string(known) + " open faults of the list;";
+                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " beyond the capacities;";
   for (const auto& [k, n] : bykind) summary += " " + k + " " + std::to_string(n);
   for (const auto& [k, v] : byclass)
     summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
@@ -475,6 +450,10 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // A crossing whose end three planes set at a small determinant, where the laws'
       // turns move it by more than 1e-6.
       {1, 919},
+      // An edge of some 1e-6 where four planes meet in one point of the test's planes
+      // and in two of the program's, turned with its seven-digit pi.
+      {2, 933},
+      {4242, 61},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

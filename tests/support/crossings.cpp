@@ -213,7 +213,6 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
     const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
     const Point d{q[0] - p[0], q[1] - p[1], q[2] - p[2]};
-    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kShortest) fault("edge %d has no length", e);
     for (double t : {0.0, 0.25, 0.5, 0.75, 1.0})
       onsurface(along(p, d, t), {cb.edgecf(3, e), cb.edgecf(4, e)}, "edge", e);
   }
@@ -291,16 +290,22 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // known to the check within kOn. So a corner x is the end w of crossing s when it
   // lies within kOn of w in each coordinate, or within kNearEnd of w, within kOn of the
   // two planes of s, and within the shift of the turns of a third plane through w.
+  auto on = [&](int f, const Point& y, double tol) {
+    const Plane& q = plane(f);
+    return std::fabs(side(q, y)) <= tol * std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
+  };
+  auto shiftat = [](const Point& w) {
+    return kTurnShift * std::max(1.0, std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]));
+  };
+  auto closeto = [](const Point& x, const Point& w, double r) {
+    const Point d{x[0] - w[0], x[1] - w[1], x[2] - w[2]};
+    return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= r;
+  };
   auto atend = [&](const Point& x, const Point& w, const Crossing& s) {
     if (near(x, w)) return true;
-    const Point d{x[0] - w[0], x[1] - w[1], x[2] - w[2]};
-    if (!(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kNearEnd)) return false;
-    auto on = [&](int f, const Point& y, double tol) {
-      const Plane& q = plane(f);
-      return std::fabs(side(q, y)) <= tol * std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
-    };
+    if (!closeto(x, w, kNearEnd)) return false;
     if (!on(s.a, x, kOn) || !on(s.b, x, kOn)) return false;
-    const double shift = kTurnShift * std::max(1.0, std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]));
+    const double shift = shiftat(w);
     for (int g = 1; g <= nface; g++)
       if (first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.a)] &&
           first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.b)] && on(g, w, kThrough) && on(g, x, shift))
@@ -323,9 +328,32 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
       fault("faces %d, %d: %d edges from (%.6f %.6f %.6f) to (%.6f %.6f %.6f)", s.a, s.b, found, s.p[0], s.p[1], s.p[2],
             s.q[0], s.q[1], s.q[2]);
   }
-  for (int e = cb.nxedge + 1; e <= cb.nedge; e++)
+  // Where four or more planes meet in one point of the test's planes, the program's
+  // meet in points up to some 1e-6 apart (its turns, as above), and an edge between
+  // two of them is that point to the check: both its ends lie within kNearEnd of the
+  // end w of an expected crossing and within the shift of the turns of three planes
+  // through w. Any other edge is a crossing, of some length.
+  std::vector<Point> ends;
+  for (const Crossing& s : want) ends.insert(ends.end(), {s.p, s.q});
+  auto atpoint = [&](const Point& x, const Point& w) {
+    if (!closeto(x, w, kNearEnd)) return false;
+    std::vector<int> through;
+    for (int g = 1; g <= nface; g++) {
+      const int r = first[static_cast<size_t>(g)];
+      if (std::find(through.begin(), through.end(), r) == through.end() && on(g, w, kThrough) && on(g, x, shiftat(w)))
+        through.push_back(r);
+    }
+    return through.size() >= 3;
+  };
+  for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+    const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+    const bool point =
+        std::any_of(ends.begin(), ends.end(), [&](const Point& w) { return atpoint(p, w) && atpoint(q, w); });
+    if (point) continue;
+    if (closeto(p, q, kShortest)) fault("edge %d has no length", e);
     if (!matched[static_cast<size_t>(e - cb.nxedge - 1)])
       fault("edge %d on faces %d, %d is no expected crossing", e, cb.edgecf(3, e), cb.edgecf(4, e));
+  }
   return out;
 }
 

@@ -454,6 +454,12 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // and in two of the program's, turned with its seven-digit pi.
       {2, 933},
       {4242, 61},
+      // Scaled twins: an intercrystal edge of 3e-7 to 1e-6 between two corners farther
+      // apart than the touch distance (the crossings check once took it for no length).
+      {5, 675},
+      {6, 344},
+      {8, 555},
+      {31337, 960},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

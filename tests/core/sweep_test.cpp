@@ -460,6 +460,10 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {6, 344},
       {8, 555},
       {31337, 960},
+      // Faces of two individuals in one plane: the line where a face of one meets a face
+      // of the other runs along the other's own edge, and is no intercrystal edge.
+      {5, 192},
+      {9, 135},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

@@ -150,6 +150,21 @@ public:
     return true;
   }
 
+  // Whether faces f1, f2 of two crystals meet along an edge of one of them: a further
+  // face of f2's crystal lies in f1's plane, or one of f1's crystal in f2's. Corners on
+  // both faces lie on that crystal's two faces there, and an edge between them is the
+  // crystal's own edge, which it draws itself.
+  bool ownline(int f1, int f2) const
+  {
+    for (int g = 1; g <= cb.nface; g++) {
+      if (g == f1 || g == f2) continue;
+      if ((cb.facextl(g) == cb.facextl(f2) && plane(g) == plane(f1)) ||
+          (cb.facextl(g) == cb.facextl(f1) && plane(g) == plane(f2)))
+        return true;
+    }
+    return false;
+  }
+
 private:
   struct Edge {
     int c1, c2, f1, f2;
@@ -219,7 +234,7 @@ bool pairedge(EdgeBook& book, int h, int u)
       else if (!samenormal(f1, common[a]))
         f2 = common[a];
     }
-  if (f2 == 0 || !book.merge(h, u, f1, f2)) return true;
+  if (f2 == 0 || book.ownline(f1, f2) || !book.merge(h, u, f1, f2)) return true;
   if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
     cb.nedge = cb.maxedge;
     return false;

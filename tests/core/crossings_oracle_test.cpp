@@ -212,5 +212,48 @@ TEST_F(CrossingsOracle, AnEdgeWithinTheShiftOfTheTurnsAtOnePointIsThatPoint)
   }
 }
 
+// Two crystals that overlap in a slab some 1e-7 to 1e-6 thick: their tops cross along
+// a piece that short, between two corners the program keeps apart (farther than its
+// touch distance). An edge along the piece is allowed, not asked for; one shorter than
+// the touch distance there has no length.
+TEST_F(CrossingsOracle, APieceShorterThanAMillionthBeyondTheTouchDistanceAllowsAnEdge)
+{
+  // Crystal 1 the cube of half-width 1; crystal 2 that cube turned by eps about x and
+  // moved along x to [1 - d, 3 - d]. The touch distance is 2e-7 of the largest face
+  // distance, 3 - d: some 6e-7.
+  const double eps = 0.01, d = 8e-7;
+  test::FacePlanes planes = turnedcubes(eps);
+  planes[6].d = 3 - d;
+  planes[7].d = -(1 - d);
+  sixfaces(2);
+  const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  // The +y faces (3, 9) cross along y = 1, z = (1 - cos eps) / sin eps, from x = 1 - d
+  // (crystal 2's -x face) to x = 1 (crystal 1's +x face): d long, too short to expect.
+  const double z = (1 - std::cos(eps)) / std::sin(eps);
+  for (const test::Crossing& w : want) EXPECT_FALSE(w.a == 3 && w.b == 9);
+  const test::Crossing piece{3, 9, {1 - d, 1, z}, {1, 1, z}};
+  struct Row {
+    std::vector<test::Crossing> extra;
+    std::string fault;  // what the check says of the extra edge (edge N), "" nothing
+  };
+  const std::vector<Row> rows = {
+      {{}, ""},
+      {{piece}, ""},
+      {{{3, 9, piece.p, {1 - d + 5e-7, 1, z}}}, "edge N has no length"},
+  };
+  for (const Row& r : rows) {
+    std::vector<test::Crossing> edges = want;
+    edges.insert(edges.end(), r.extra.begin(), r.extra.end());
+    std::string fault = r.fault;
+    if (!fault.empty()) fault.replace(fault.find('N'), 1, std::to_string(edges.size()));
+    entercrossings(edges);
+    const std::string faults = joined(test::crossingFaults(planes, 100));
+    if (fault.empty())
+      EXPECT_TRUE(faults.empty()) << r.extra.size() << "\n" << faults;
+    else
+      EXPECT_NE(faults.find(fault), std::string::npos) << fault << "\n" << faults;
+  }
+}
+
 }  // namespace
 }  // namespace vx

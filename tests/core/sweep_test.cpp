@@ -454,6 +454,16 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // and in two of the program's, turned with its seven-digit pi.
       {2, 933},
       {4242, 61},
+      // Scaled twins: an intercrystal edge of 3e-7 to 1e-6 between two corners farther
+      // apart than the touch distance (the crossings check once took it for no length).
+      {5, 675},
+      {6, 344},
+      {8, 555},
+      {31337, 960},
+      // Faces of two individuals in one plane: the line where a face of one meets a face
+      // of the other runs along the other's own edge, and is no intercrystal edge.
+      {5, 192},
+      {9, 135},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

@@ -82,15 +82,20 @@ bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point
   return lo < hi;
 }
 
-}  // namespace
+// The touch distance of the engine: kCutTouch of the largest face distance, at least 1.
+double touchof(const FacePlanes& planes)
+{
+  double touch = kCutTouch;
+  for (const Plane& g : planes) touch = std::max(touch, kCutTouch * std::fabs(g.d));
+  return touch;
+}
 
-std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
+// The crossings of expectedCrossings, of pieces longer than shortest.
+std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
-  // The engine's touch distance: kCutTouch of the largest face distance, at least 1.
-  double touch = kCutTouch;
-  for (const Plane& g : planes) touch = std::max(touch, kCutTouch * std::fabs(g.d));
+  const double touch = touchof(planes);
   std::vector<Crossing> out;
   for (int a = 1; a <= nface; a++)
     for (int b = a + 1; b <= nface; b++) {
@@ -125,7 +130,7 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
           else
             t0 = std::max(t0, r / s);
         }
-      if (empty || (t1 - t0) * lu <= kShortest) continue;
+      if (empty || (t1 - t0) * lu <= shortest) continue;
       // Less what lies strictly inside a further crystal.
       std::vector<Span> pieces{{t0, t1}};
       for (int x = 1; x <= cb.nxtl; x++) {
@@ -138,8 +143,8 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
             rest.push_back(s);
             continue;
           }
-          if ((ca - s.t0) * lu > kShortest) rest.push_back({s.t0, ca});
-          if ((s.t1 - cb2) * lu > kShortest) rest.push_back({cb2, s.t1});
+          if ((ca - s.t0) * lu > shortest) rest.push_back({s.t0, ca});
+          if ((s.t1 - cb2) * lu > shortest) rest.push_back({cb2, s.t1});
         }
         pieces = std::move(rest);
       }
@@ -166,6 +171,10 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
     }
   return out;
 }
+
+}  // namespace
+
+std::vector<Crossing> expectedCrossings(const FacePlanes& planes) { return crossingsOver(planes, kShortest); }
 
 std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
 {
@@ -237,7 +246,8 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     return (fa == a && fb == b) || (fa == b && fb == a);
   };
   std::vector<Crossing> want;
-  for (const Crossing& s : expectedCrossings(planes)) {
+  const double touch = touchof(planes);
+  for (const Crossing& s : crossingsOver(planes, touch)) {
     bool again = false;
     for (const Crossing& w : want)
       again = again ||
@@ -263,8 +273,13 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   for (size_t i = 0; i < want.size(); i++) byLength[i] = i;
   std::stable_sort(byLength.begin(), byLength.end(),
                    [&](size_t i, size_t j) { return length(want[i]) < length(want[j]); });
+  // A piece shorter than kShortest but longer than the touch distance joins two corners
+  // that the engine keeps apart (it takes corners within that distance for one point),
+  // so an edge may run there; the check knows its ends no closer, and asks for none.
   std::vector<char> optional(want.size(), 0);
+  for (size_t i = 0; i < want.size(); i++) optional[i] = length(want[i]) < kShortest;
   for (size_t i : byLength) {
+    if (optional[i]) continue;
     const Crossing& s = want[i];
     const double len = length(s);
     if (!(len > 0)) continue;
@@ -350,9 +365,11 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     const bool point =
         std::any_of(ends.begin(), ends.end(), [&](const Point& w) { return atpoint(p, w) && atpoint(q, w); });
     if (point) continue;
-    if (closeto(p, q, kShortest)) fault("edge %d has no length", e);
-    if (!matched[static_cast<size_t>(e - cb.nxedge - 1)])
-      fault("edge %d on faces %d, %d is no expected crossing", e, cb.edgecf(3, e), cb.edgecf(4, e));
+    // An edge shorter than the touch distance joins two corners at one point; a longer
+    // one shorter than kShortest is a crossing only where one is known there.
+    const bool known = matched[static_cast<size_t>(e - cb.nxedge - 1)] != 0;
+    if (closeto(p, q, touch) || (!known && closeto(p, q, kShortest))) fault("edge %d has no length", e);
+    if (!known) fault("edge %d on faces %d, %d is no expected crossing", e, cb.edgecf(3, e), cb.edgecf(4, e));
   }
   return out;
 }

@@ -124,7 +124,14 @@ double faceextent(int x)
 // share three faces, and findedges could take the wrong two. tol: the distance within
 // which the corners of such a face lie on one line (that at which the corners were told
 // apart).
-void dropgrazing(int x, double tol)
+//
+// onplane: the corners carry the planes they lie on (the clip of the cut), so a face
+// that only touches the solid where a plane runs has every corner on that plane. Its
+// corners are then told apart as the plane was (at the cut's touch distance), which a
+// line test cannot do: a small face of the crystal, as wide as that distance, would
+// pass for one. tol then only takes off the faces left with corners on one line as
+// the single crystal's corners were told apart.
+void dropgrazing(int x, double tol, bool onplane = false)
 {
   const int c0 = std::max(cb.cornfirst(x), 1), f0 = std::max(cb.facefirst(x), 1);
   if (cb.nface < f0) return;
@@ -141,6 +148,9 @@ void dropgrazing(int x, double tol)
     std::vector<const double*> x3;
     for (int c : at) x3.push_back(cb.cornxyz.ptr(1, c));
     if (!at.empty() && online(x3, tol)) drop[f - f0] = 1;
+    for (int p = std::max(cb.nactwk + 1, f0);
+         p <= cb.nface && onplane && f <= cb.nactwk && !at.empty() && !drop[f - f0]; p++)
+      if (std::all_of(at.begin(), at.end(), [p](int c) { return oncorner(c, p); })) drop[f - f0] = 1;
   }
   for (int p = std::max(cb.nactwk + 1, f0); p <= cb.nface; p++)
     for (int f = f0; f <= cb.nactwk && !drop[p - f0]; f++)
@@ -337,7 +347,7 @@ void cutcrystal(int nplane, int filter)
   if (clipcut(nplane)) {
     if (sb.iabort) return;
     cutorder(x, nplane, before, before.edges);
-    dropgrazing(x, kCutTouch * std::max(faceextent(x), 1.0));
+    dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
     return;
   }

@@ -368,6 +368,10 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {3, 806},  // one plane 2e-8 off a corner, the mirror 1.3e-8 off the plane
       {2, 975},  // three planes: the mirror 6.5e-7 off the first, the individual overlaps
       {3, 956},  // two planes, one 6e-5 off an edge: faces that shrink in the STL file
+      // Crystals with faces of some 1e-7 to 1e-6 where a plane runs 3e-7 off them: the
+      // cut took the small faces for ones that only touch the cut solid.
+      {31337, 773},  // one plane 3.6e-7 off a corner
+      {6, 382},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

@@ -45,6 +45,23 @@ using test::Pt;
 
 constexpr int kW = 400, kH = 300;
 
+// The points of the outline, a pixel apart, that lie more than 4 pixels outside the
+// other individual's outline: where the plane shows beside it.
+std::vector<Pt> outlineclearof(const Hull& plane, const Hull& other)
+{
+  std::vector<Pt> out;
+  for (std::size_t s = 0; s < plane.size(); s++) {
+    const Pt& p = plane[s];
+    const Pt& q = plane[(s + 1) % plane.size()];
+    const int steps = static_cast<int>(std::hypot(q.x - p.x, q.y - p.y));
+    for (int i = 1; i < steps; i++) {
+      const Pt m{p.x + (q.x - p.x) * i / steps, p.y + (q.y - p.y) * i / steps};
+      if (test::depthin(other, m) < -4) out.push_back(m);
+    }
+  }
+  return out;
+}
+
 // Pixels the picture covers: those that the background, spreading from the picture's
 // border through pixels of its own colour, does not reach. A face left in the
 // background colour counts only when drawn lines close it.
@@ -266,23 +283,17 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
           // The edges round that part: every point of the plane's outline more than 4
           // pixels outside the other individual's has a front edge within 2 pixels.
           const std::uint32_t edge = rgbof(cb.colfront);
-          int tried = 0, open = 0;
-          for (std::size_t s = 0; s < plane.size(); s++) {
-            const Pt& p = plane[s];
-            const Pt& q = plane[(s + 1) % plane.size()];
-            const int steps = static_cast<int>(std::hypot(q.x - p.x, q.y - p.y));
-            for (int i = 1; i < steps; i++) {
-              const Pt m{p.x + (q.x - p.x) * i / steps, p.y + (q.y - p.y) * i / steps};
-              if (depthin(other, m) >= -4) continue;
-              tried++;
-              bool drawn = false;
-              for (int dy = -2; dy <= 2 && !drawn; dy++)
-                for (int dx = -2; dx <= 2 && !drawn; dx++) {
-                  const int px = static_cast<int>(std::lround(m.x)) + dx, py = static_cast<int>(std::lround(m.y)) + dy;
-                  drawn = px >= 0 && py >= 0 && px < kW && py < kH && test::near(gl.rgb(px, py), edge, 8);
-                }
-              open += !drawn;
-            }
+          const std::vector<Pt> clear = outlineclearof(plane, other);
+          const int tried = static_cast<int>(clear.size());
+          int open = 0;
+          for (const Pt& m : clear) {
+            bool drawn = false;
+            for (int dy = -2; dy <= 2 && !drawn; dy++)
+              for (int dx = -2; dx <= 2 && !drawn; dx++) {
+                const int px = static_cast<int>(std::lround(m.x)) + dx, py = static_cast<int>(std::lround(m.y)) + dy;
+                drawn = px >= 0 && py >= 0 && px < kW && py < kH && test::near(gl.rgb(px, py), edge, 8);
+              }
+            open += !drawn;
           }
           EXPECT_GT(tried, 40);
           EXPECT_EQ(open, 0) << "points of the plane's outline without an edge";
@@ -407,19 +418,12 @@ TEST_F(ExposedPlane, HiddenLineDrawingOutlinesThePlaneWhereItShows)
 
         // Every point of the plane's outline more than 4 pixels outside the other
         // individual's lies within 2 pixels of a piece of the individual behind.
-        int tried = 0, open = 0;
-        for (std::size_t s = 0; s < plane.size(); s++) {
-          const Pt& p = plane[s];
-          const Pt& q = plane[(s + 1) % plane.size()];
-          const int steps = static_cast<int>(std::hypot(q.x - p.x, q.y - p.y));
-          for (int i = 1; i < steps; i++) {
-            const Pt m{p.x + (q.x - p.x) * i / steps, p.y + (q.y - p.y) * i / steps};
-            if (depthin(other, m) >= -4) continue;
-            tried++;
-            open += std::none_of(drawn.begin(), drawn.end(),
-                                 [&](const Piece& d) { return behind(d) && distance(m, d.a, d.b) <= 2; });
-          }
-        }
+        const std::vector<Pt> clear = outlineclearof(plane, other);
+        const int tried = static_cast<int>(clear.size());
+        int open = 0;
+        for (const Pt& m : clear)
+          open += std::none_of(drawn.begin(), drawn.end(),
+                               [&](const Piece& d) { return behind(d) && distance(m, d.a, d.b) <= 2; });
         EXPECT_GT(tried, 40);
         EXPECT_EQ(open, 0) << "of " << tried << " points of the plane's outline outside the other individual";
 

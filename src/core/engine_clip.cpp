@@ -63,7 +63,7 @@ struct Halfspace {
 
 class Clipper {
 public:
-  bool run(int nplanes, double touch, int last, std::vector<int>& flat, std::vector<int>& start);
+  bool run(int nplanes, double touch, int last, double lasttouch, std::vector<int>& flat, std::vector<int>& start);
 
 private:
   std::vector<Vtx> v_;
@@ -89,6 +89,7 @@ private:
   }
   int cur_ = 0;
   double touch_ = 0.0;  // a corner this close to a plane lies on it
+  double join_ = 0.0;   // corners on the plane this close along an edge become one
 
   int newvtx();
   void box(double b);
@@ -98,6 +99,7 @@ private:
   void unlink(int a, int b);
   bool addplane(Vtx& a, int p);
   void place(Vtx& x, int u, int w, int p);
+  void join();
 };
 
 int Clipper::newvtx()
@@ -260,6 +262,67 @@ void Clipper::place(Vtx& x, int u, int w, int p)
   }
 }
 
+// Corners on the current plane that a short edge across the plane links (see below)
+// become one corner on all their planes: the one nearest the plane, linked to all
+// their other neighbours. A plane that takes corners within a wide touch distance as
+// on it otherwise leaves the ends of a short edge across it (a small face of the
+// crystal that the plane passes) as two corners on the same three planes, and the
+// faces of that edge on both.
+void Clipper::join()
+{
+  std::vector<int> group(on_.size());
+  for (std::size_t i = 0; i < on_.size(); i++) group[i] = static_cast<int>(i);
+  auto root = [&group](int i) {
+    while (group[static_cast<std::size_t>(i)] != i) i = group[static_cast<std::size_t>(i)];
+    return i;
+  };
+  bool any = false;
+  for (std::size_t i = 0; i < on_.size(); i++)
+    for (std::size_t j = i + 1; j < on_.size(); j++) {
+      const Vtx& a = v_[on_[i]];
+      const Vtx& b = v_[on_[j]];
+      bool linked = false;
+      for (int k = 0; k < a.nn && !linked; k++) linked = a.nb[k] == on_[j];
+      if (!linked) continue;
+      double d[3];
+      for (int k = 0; k < 3; k++) d[k] = a.x[k] - b.x[k];
+      // Up to twice the touch distance any edge goes; an edge longer than that only
+      // when it runs steeply across the plane. A longer edge along the plane (as the
+      // planes of a crystal's mirror hold its edges) is an edge of the cut solid.
+      const double len = std::sqrt(dot3(d, d));
+      if (!(len <= join_ / 2.0 || (len <= join_ && std::fabs(dist(on_[i]) - dist(on_[j])) > len / 2.0))) continue;
+      const int ri = root(static_cast<int>(i)), rj = root(static_cast<int>(j));
+      if (ri == rj) continue;
+      // The corner nearest the plane stands for the group.
+      if (std::fabs(dist(on_[static_cast<std::size_t>(rj)])) < std::fabs(dist(on_[static_cast<std::size_t>(ri)])))
+        group[static_cast<std::size_t>(ri)] = rj;
+      else
+        group[static_cast<std::size_t>(rj)] = ri;
+      any = true;
+    }
+  if (!any) return;
+  for (std::size_t i = 0; i < on_.size(); i++) {
+    const int r = on_[static_cast<std::size_t>(root(static_cast<int>(i)))], m = on_[i];
+    if (r == m) continue;
+    for (int k = 0; k < v_[m].np; k++)
+      if (!addplane(v_[r], v_[m].pl[k])) return;
+    for (int k = 0; k < v_[m].nn; k++) {
+      const int w = v_[m].nb[k];
+      unlink(w, m);
+      if (w != r) link(r, w);
+      if (fail_) return;
+    }
+    v_[m].nn = 0;
+    v_[m].alive = false;
+    free_.push_back(m);
+  }
+  auto gone = [this](int u) { return !v_[u].alive; };
+  on_.erase(std::remove_if(on_.begin(), on_.end(), gone), on_.end());
+  face_.erase(std::remove_if(face_.begin(), face_.end(), gone), face_.end());
+  // A corner linked to itself through the group goes off its own list.
+  for (int u : on_) unlink(u, u);
+}
+
 void Clipper::clip(int p)
 {
   cur_ = p;
@@ -314,6 +377,8 @@ void Clipper::clip(int p)
     v_[u].alive = false;
     free_.push_back(u);
   }
+  if (join_ > 0.0) join();
+  if (fail_) return;
   if (face_.size() < 3) {
     fail_ = true;
     return;
@@ -343,7 +408,8 @@ void Clipper::clip(int p)
   if (static_cast<int>(v_.size()) > kMaxWork) fail_ = true;
 }
 
-bool Clipper::run(int nplanes, double touch, int last, std::vector<int>& flat, std::vector<int>& start)
+bool Clipper::run(int nplanes, double touch, int last, double lasttouch, std::vector<int>& flat,
+                  std::vector<int>& start)
 {
   n_ = nplanes;
   v_.clear();
@@ -364,9 +430,13 @@ bool Clipper::run(int nplanes, double touch, int last, std::vector<int>& flat, s
   // cut nothing. The last `last` planes come after all others, in their order.
   const int lead = std::clamp(n_ - last, 0, n_);
   std::stable_sort(order.begin(), order.begin() + lead, [this](int a, int b) { return h_[a].d < h_[b].d; });
-  touch_ = touch * std::max(far, 1.0);
+  const double scale = std::max(far, 1.0);
   box(kBoxScale * (far + 1.0));
-  for (int p : order) {
+  for (int s = 0; s < n_; s++) {
+    const int p = order[static_cast<std::size_t>(s)];
+    const bool wide = s >= lead && lasttouch > touch;
+    touch_ = (wide ? lasttouch : touch) * scale;
+    join_ = wide ? 4.0 * touch_ : 0.0;
     clip(p);
     if (fail_) return false;
   }
@@ -395,9 +465,9 @@ Clipper clipper;
 
 }  // namespace
 
-bool clipvertices(std::vector<int>& flat, std::vector<int>& start, double touch, int last)
+bool clipvertices(std::vector<int>& flat, std::vector<int>& start, double touch, int last, double lasttouch)
 {
-  return clipper.run(cb.nactive, touch, last, flat, start);
+  return clipper.run(cb.nactive, touch, last, lasttouch, flat, start);
 }
 
 }  // namespace vx

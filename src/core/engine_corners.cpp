@@ -388,10 +388,10 @@ bool clipclosed(int x)
   return c.closed && c.first == cb.facefirst(x) && cb.facelast(x) >= c.last;
 }
 
-bool clipcorners(double touch, int last)
+bool clipcorners(double touch, int last, double lasttouch)
 {
   static std::vector<int> flat, start;
-  if (cb.nactive < 4 || cb.nactive > kMaxFace || !clipvertices(flat, start, touch, last)) return false;
+  if (cb.nactive < 4 || cb.nactive > kMaxFace || !clipvertices(flat, start, touch, last, lasttouch)) return false;
   cb.cornfirst(cb.ixtl) = cb.ncorn + 1;
   if (entercorners(flat, start)) cb.cornlast(cb.ixtl) = cb.ncorn;
   return true;

@@ -17,15 +17,16 @@ void triplesearch();
 // to the largest central distance (at least 1), lies on it (kTouch for a crystal's own
 // faces). The planes are applied nearest first, but for the last `last` active
 // positions, applied after all others in their order (composition planes, which then
-// cut a solid that the crystal's faces have closed). False when the faces do not close
-// the solid (or it is too degenerate to clip): the triple search must then be used.
-bool clipvertices(std::vector<int>& flat, std::vector<int>& start, double touch, int last);
+// cut a solid that the crystal's faces have closed); lasttouch, when not negative, is
+// their touch distance instead of touch. False when the faces do not close the solid
+// (or it is too degenerate to clip): the triple search must then be used.
+bool clipvertices(std::vector<int>& flat, std::vector<int>& start, double touch, int last, double lasttouch = -1.0);
 
 // The corners of the solid of the active faces of the current crystal by clipping
 // (clipvertices), entered from the next corner on as the triple search would make them
 // (cornfirst and cornlast of the current crystal set; iabort when a limit stopped it).
 // False, with the tables as they were, when the faces do not close the solid.
-bool clipcorners(double touch, int last);
+bool clipcorners(double touch, int last, double lasttouch = -1.0);
 
 // Whether the last corner search of crystal x proved its faces (facefirst(x) up to at
 // least the last face they had then) enclose a volume. Faces added later, such as

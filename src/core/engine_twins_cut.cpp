@@ -3,6 +3,7 @@
 // contact of an epitaxial guest; and the cut of the uncut main crystal on other sides
 // of the planes for an individual (cutpiece).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -165,6 +166,30 @@ void dropgrazing(int x, double tol, bool onplane = false)
   }
 }
 
+// Takes off the corners of crystal x left on fewer than three faces once dropgrazing
+// took off the faces that only touch the cut solid: a corner of a small face that a
+// plane passes within its touch distance, whose other corners the plane took as one,
+// lies on an edge of the crystal, not at a corner of it.
+void dropbare(int x)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1), last = cb.cornlast(x);
+  int to = c0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    std::vector<int> faces;
+    for (int s = 1; s <= cb.cornnf(c); s++)
+      if (std::find(faces.begin(), faces.end(), cb.cornface(s, c)) == faces.end()) faces.push_back(cb.cornface(s, c));
+    if (faces.size() < 3) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
+  }
+  if (last == cb.ncorn) cb.cornlast(x) = to - 1;
+  cb.ncorn = to - 1;
+}
+
 // Crystal 1 := the solid (corners and edges from 1 on).
 void putsolid(const Solid& s)
 {
@@ -180,12 +205,13 @@ void putsolid(const Solid& s)
 }
 
 // The solid of the current crystal's faces and its nplane composition planes (its last
-// faces) by the clip of the corner search: the crystal's faces close the solid, then
-// each plane cuts it. Every corner carries the planes it lies on (within kCutTouch)
-// however near a plane passes an edge or a corner, and the planes meet one another and
-// the faces wherever the solid has such a corner, whatever is drawn of them. The
-// crystal's corners are made again from its first on. False, with the tables as they
-// were, when the faces leave the solid open.
+// faces) by the clip of the corner search: the crystal's faces close the solid as the
+// corner search closed the uncut crystal (at kTouch, so the cut keeps the corners and
+// small faces that crystal has), then each plane cuts it. Every corner carries the
+// planes it lies on (within kCutTouch) however near a plane passes an edge or a
+// corner, and the planes meet one another and the faces wherever the solid has such a
+// corner, whatever is drawn of them. The crystal's corners are made again from its
+// first on. False, with the tables as they were, when the faces leave the solid open.
 bool clipcut(int nplane)
 {
   const int x = cb.ixtl;
@@ -200,7 +226,7 @@ bool clipcut(int nplane)
   const int ncorn = cb.ncorn, first = cb.cornfirst(x);
   cb.ncorn = std::max(first, 1) - 1;
   cb.nactive = n;
-  const bool closed = clipcorners(kCutTouch, nplane);
+  const bool closed = clipcorners(kTouch, nplane, kCutTouch);
   for (int p = 1; p <= n; p++) cb.iactive(p) = active[static_cast<std::size_t>(p - 1)];
   cb.nactive = cb.nface;
   if (!closed) {
@@ -336,6 +362,70 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
   }
 }
 
+// Puts each corner of crystal x that the clip took as on a composition plane (the last
+// nplane faces) but that lies off it by more than the corner search tells apart (a
+// plane within the cut's touch distance of an edge or a corner of the crystal) on its
+// planes: where it is solved from every plane it carries (up to three) and as many of
+// its faces, the point that its other faces cut off least, the best conditioned of
+// those. The face in a plane then lies in that plane, as the face of every individual
+// in it does: the individuals meet there without a gap.
+void ontoplanes(int x, int nplane)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1), p0 = cb.nface - nplane;
+  const double scale = std::max(faceextent(x), 1.0), off = kTouch * scale, near = 10.0 * kCutTouch * scale;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    std::vector<int> planes, faces;
+    double worst = 0.0;
+    for (int s = 1; s <= cb.cornnf(c); s++) {
+      const int f = cb.cornface(s, c);
+      if (std::find(planes.begin(), planes.end(), f) != planes.end() ||
+          std::find(faces.begin(), faces.end(), f) != faces.end())
+        continue;
+      if (f > p0) {
+        planes.push_back(f);
+        worst = std::max(worst, std::fabs(dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f)));
+      } else {
+        faces.push_back(f);
+      }
+    }
+    if (planes.empty() || !(worst > off)) continue;
+    // The triples: the planes (three at most) and faces to make up three.
+    std::vector<std::array<int, 3>> triples;
+    const std::size_t np = planes.size(), nf = faces.size();
+    if (np == 1)
+      for (std::size_t i = 0; i < nf; i++)
+        for (std::size_t j = i + 1; j < nf; j++) triples.push_back({faces[i], faces[j], planes[0]});
+    else if (np == 2)
+      for (std::size_t i = 0; i < nf; i++) triples.push_back({faces[i], planes[0], planes[1]});
+    else
+      for (std::size_t i = 0; i < np; i++)
+        for (std::size_t j = i + 1; j < np; j++)
+          for (std::size_t k = j + 1; k < np; k++) triples.push_back({planes[i], planes[j], planes[k]});
+    double best[3], cutby = 0.0, cond = 0.0;
+    bool have = false;
+    for (const auto& t : triples) {
+      double y[3];
+      if (!solveface3(t[0], t[1], t[2], y)) continue;
+      bool far = false;
+      for (int a = 0; a < 3; a++) far = far || std::fabs(y[a] - cb.cornxyz(a + 1, c)) > near;
+      if (far) continue;
+      double out = 0.0;
+      for (int f : faces) out = std::max(out, dot3(cb.facenorm.ptr(1, f), y) - cb.facedist(f));
+      double m[9], d = 0.0;
+      for (int r = 0; r < 3; r++)
+        for (int k = 0; k < 3; k++) m[r + 3 * k] = cb.facenorm(k + 1, t[static_cast<std::size_t>(r)]);
+      det3(m, d);
+      if (have && (out > cutby + off || (out >= cutby - off && std::fabs(d) <= cond))) continue;
+      have = true;
+      std::copy(y, y + 3, best);
+      cutby = out;
+      cond = std::fabs(d);
+    }
+    if (have)
+      for (int a = 0; a < 3; a++) cb.cornxyz(a + 1, c) = best[a];
+  }
+}
+
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
 // cut off its corners beyond them and meet its edges and one another. filter 1: only
 // the crystal's own faces cut points off.
@@ -347,7 +437,9 @@ void cutcrystal(int nplane, int filter)
   if (clipcut(nplane)) {
     if (sb.iabort) return;
     cutorder(x, nplane, before, before.edges);
+    ontoplanes(x, nplane);
     dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
+    dropbare(x);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
     return;
   }

@@ -372,6 +372,17 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // cut took the small faces for ones that only touch the cut solid.
       {31337, 773},  // one plane 3.6e-7 off a corner
       {6, 382},
+      // A plane 3.3e-7 off an edge of a crystal with faces 7.4e-7 wide at its corners: the
+      // cut clipped the crystal's own faces at its wide touch distance and merged them,
+      // where the uncut crystal keeps them.
+      {31337, 717},
+      // Two or three planes, one of them 1.5e-7 to 2.6e-7 off an edge: the corners the
+      // cut took as on it stayed off it, and a short edge across it kept its two ends on
+      // the same three planes.
+      {5, 311},
+      {6, 441},
+      {9, 59},
+      {9, 183},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

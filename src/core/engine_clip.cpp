@@ -14,6 +14,10 @@
 // Two corners closer than the merge distance of the triple search stay two: a face
 // that cuts a corner off by a little leaves a small face, and a face that passes close
 // by a corner leaves a short edge.
+//
+// Planes applied with a wider touch distance than the faces (the composition planes of
+// a contact twin) take the corners of the crystal's small features near them as on
+// them; the two ends of a short edge across such a plane then become one corner.
 #include <algorithm>
 #include <cmath>
 #include <vector>

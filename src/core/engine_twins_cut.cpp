@@ -336,6 +336,75 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
   }
 }
 
+// Takes off crystal x the corners that dropgrazing left on fewer than three faces: a
+// corner of a face that only touched the cut solid, where a plane runs through a short
+// edge of the crystal (both its ends within the touch distance), lies on an edge of the
+// faces that bound the solid, and findedges would join it to that edge's ends on the
+// same two faces.
+void dropstray(int x)
+{
+  int to = std::max(cb.cornfirst(x), 1);
+  for (int c = to; c <= cb.ncorn; c++) {
+    if (cb.cornnf(c) < 3) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
+  }
+  cb.ncorn = to - 1;
+  cb.cornlast(x) = cb.ncorn;
+}
+
+// Puts each corner of crystal x that carries a composition plane (one of the last
+// nplane faces) on it. The cut takes a plane within its touch distance of a corner or
+// an edge as through it, and the corner the crystal had there keeps its place, up to
+// that distance off the plane; the face the plane makes would then stand off the plane
+// as far, on the side of the crystal, and the face of the individual across it on the
+// other side: two faces that press together would lie apart. The corner is solved from
+// the planes it carries and the others of its faces that meet them at the widest
+// angles; one already within kTouch of its planes, or without a triple that solves near
+// where it is, stays.
+void ontoplanes(int x, int nplane)
+{
+  const int p0 = cb.nface - nplane;
+  const double extent = std::max(faceextent(x), 1.0);
+  const double tiny = kTouch * extent, near = 10.0 * kCutTouch * extent;
+  for (int c = std::max(cb.cornfirst(x), 1); c <= cb.ncorn; c++) {
+    std::vector<int> faces, planes;
+    for (int s = 1; s <= cb.cornnf(c); s++) (cb.cornface(s, c) > p0 ? planes : faces).push_back(cb.cornface(s, c));
+    double* y = cb.cornxyz.ptr(1, c);
+    if (std::none_of(planes.begin(), planes.end(),
+                     [&](int p) { return std::fabs(dot3(cb.facenorm.ptr(1, p), y) - cb.facedist(p)) > tiny; }))
+      continue;
+    // The triples of its faces with as many of the planes as a triple holds.
+    const std::size_t need = std::min<std::size_t>(planes.size(), 3);
+    std::vector<int> all = planes;
+    all.insert(all.end(), faces.begin(), faces.end());
+    double best = 0.0;
+    int pick[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < all.size(); i++)
+      for (std::size_t j = i + 1; j < all.size(); j++)
+        for (std::size_t k = j + 1; k < all.size(); k++) {
+          if ((i < planes.size()) + (j < planes.size()) + (k < planes.size()) < need) continue;
+          double w[3];
+          cross3(cb.facenorm.ptr(1, all[j]), cb.facenorm.ptr(1, all[k]), w);
+          const double d = std::fabs(dot3(cb.facenorm.ptr(1, all[i]), w));
+          if (d > best) {
+            best = d;
+            pick[0] = all[i];
+            pick[1] = all[j];
+            pick[2] = all[k];
+          }
+        }
+    double z[3];
+    if (best > 0.0 && solveface3(pick[0], pick[1], pick[2], z) && std::fabs(z[0] - y[0]) <= near &&
+        std::fabs(z[1] - y[1]) <= near && std::fabs(z[2] - y[2]) <= near)
+      std::copy(z, z + 3, y);
+  }
+}
+
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
 // cut off its corners beyond them and meet its edges and one another. filter 1: only
 // the crystal's own faces cut points off.
@@ -348,6 +417,8 @@ void cutcrystal(int nplane, int filter)
     if (sb.iabort) return;
     cutorder(x, nplane, before, before.edges);
     dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
+    dropstray(x);
+    ontoplanes(x, nplane);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
     return;
   }

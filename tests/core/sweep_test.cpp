@@ -372,6 +372,14 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // cut took the small faces for ones that only touch the cut solid.
       {31337, 773},  // one plane 3.6e-7 off a corner
       {6, 382},
+      // Two or three planes, the first 1.5e-7 to 2.6e-7 off an edge: the corners there
+      // kept their place off the plane, and the faces of two individuals in it stood
+      // apart and both showed; where the plane crossed an edge of 7e-7, a corner was left
+      // on two faces in the middle of an edge.
+      {5, 311},
+      {9, 59},
+      {9, 183},
+      {6, 441},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

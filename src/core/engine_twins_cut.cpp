@@ -336,6 +336,55 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
   }
 }
 
+// Makes one corner of two corners of crystal x that share three faces whose planes
+// meet in one point: where two planes run through a short edge of the crystal, each
+// end carries both planes and the face beyond the edge, which dropgrazing takes off,
+// leaves both ends on the same three faces. The first keeps its place and takes the
+// other's faces.
+void mergesame(int x)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  const double near = 10.0 * kCutTouch * std::max(faceextent(x), 1.0);
+  std::vector<char> gone(static_cast<std::size_t>(cb.ncorn - c0 + 1), 0);
+  for (int c = c0; c <= cb.ncorn; c++) {
+    if (gone[static_cast<std::size_t>(c - c0)]) continue;
+    for (int d = c + 1; d <= cb.ncorn; d++) {
+      if (gone[static_cast<std::size_t>(d - c0)]) continue;
+      bool close = true;
+      for (int k = 1; k <= 3; k++) close = close && std::fabs(cb.cornxyz(k, c) - cb.cornxyz(k, d)) <= near;
+      if (!close) continue;
+      std::vector<int> shared;
+      for (int s = 1; s <= cb.cornnf(d); s++)
+        if (oncorner(c, cb.cornface(s, d))) shared.push_back(cb.cornface(s, d));
+      bool point = false;
+      for (std::size_t i = 0; i < shared.size() && !point; i++)
+        for (std::size_t j = i + 1; j < shared.size() && !point; j++)
+          for (std::size_t k = j + 1; k < shared.size() && !point; k++) {
+            double w[3];
+            cross3(cb.facenorm.ptr(1, shared[j]), cb.facenorm.ptr(1, shared[k]), w);
+            point = std::fabs(dot3(cb.facenorm.ptr(1, shared[i]), w)) > sb.eps;
+          }
+      if (!point) continue;
+      for (int s = 1; s <= cb.cornnf(d); s++)
+        if (!oncorner(c, cb.cornface(s, d)) && cb.cornnf(c) < kMaxFpc)
+          cb.cornface(++cb.cornnf(c), c) = cb.cornface(s, d);
+      gone[static_cast<std::size_t>(d - c0)] = 1;
+    }
+  }
+  int to = c0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    if (gone[static_cast<std::size_t>(c - c0)]) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
+  }
+  cb.ncorn = to - 1;
+  cb.cornlast(x) = cb.ncorn;
+}
+
 // Takes off crystal x the corners that dropgrazing left on fewer than three faces: a
 // corner of a face that only touched the cut solid, where a plane runs through a short
 // edge of the crystal (both its ends within the touch distance), lies on an edge of the
@@ -417,6 +466,7 @@ void cutcrystal(int nplane, int filter)
     if (sb.iabort) return;
     cutorder(x, nplane, before, before.edges);
     dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
+    mergesame(x);
     dropstray(x);
     ontoplanes(x, nplane);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;

@@ -379,7 +379,12 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {5, 311},
       {9, 59},
       {9, 183},
+      {6, 1129},
+      {9, 1282},  // one plane 1.2e-7 off an edge
       {6, 441},
+      // Two planes through a short edge of 6e-7: both its ends carried both planes and
+      // the face beyond, and were left two corners on the same three faces.
+      {5, 1360},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

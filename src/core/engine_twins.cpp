@@ -347,7 +347,12 @@ void twinxtl(const UncutCrystal& uncut)
       bool turned = true;
       bool ok = individualplanes(laws[t], nplane, n, planes, turned);
       const char* why = "would overlap the main crystal across";
-      if (ok && !turned) {
+      if (ok && turned && !solid(main)) {
+        // The planes leave the main crystal no room (a wedge of them narrower than the
+        // cut's touch distance), and its turn none to the individual.
+        ok = false;
+        why = "leaves nothing on the far side of";
+      } else if (ok && !turned) {
         // The planes in the main crystal's coordinates: M^-1 = M^T.
         double mt[9], p[3 * kMaxCp];
         transpose3(laws[t].data(), mt);

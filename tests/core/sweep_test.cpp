@@ -376,13 +376,19 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // cut clipped the crystal's own faces at its wide touch distance and merged them,
       // where the uncut crystal keeps them.
       {31337, 717},
-      // Two or three planes, one of them 1.5e-7 to 2.6e-7 off an edge: the corners the
-      // cut took as on it stayed off it, and a short edge across it kept its two ends on
-      // the same three planes.
+      // Two or three planes, the first 1.2e-7 to 2.6e-7 off an edge: the corners there
+      // kept their place off the plane, and the faces of two individuals in it stood
+      // apart and both showed; where the plane crossed an edge of 7e-7, a corner was left
+      // on two faces in the middle of an edge.
       {5, 311},
-      {6, 441},
       {9, 59},
       {9, 183},
+      {6, 1129},
+      {9, 1282},  // one plane 1.2e-7 off an edge
+      {6, 441},
+      // Two planes through a short edge of 6e-7: both its ends carried both planes and
+      // the face beyond, and were left two corners on the same three faces.
+      {5, 1360},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

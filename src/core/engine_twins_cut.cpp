@@ -325,6 +325,21 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
             done = true;
           }
   }
+  // 3. A corner the clip puts on a plane lies in it. A corner of the uncut crystal that
+  // a plane passes within the touch distance keeps its place above, off the plane by up
+  // to that distance: the plane's face would not be flat, and the individual across the
+  // plane (the crystal turned, or cut on the far side) would lie that far off it again,
+  // so the two would not meet on the plane. Moved onto the planes it lies on (in turn,
+  // a few times for a corner of two or three), it stays within the touch distance of
+  // the crystal's own faces.
+  for (Corner& k : all)
+    for (int pass = 0; pass < 3; pass++)
+      for (int j = 1; j <= nplane; j++) {
+        const int f = p0 + j;
+        if (!has(k, f)) continue;
+        const double off = dot3(cb.facenorm.ptr(1, f), k.xyz) - cb.facedist(f);
+        for (int a = 0; a < 3; a++) k.xyz[a] -= off * cb.facenorm(a + 1, f);
+      }
   std::stable_sort(all.begin(), all.end(), [](const Corner& a, const Corner& b) {
     return std::lexicographical_compare(a.key, a.key + 4, b.key, b.key + 4);
   });

@@ -372,6 +372,9 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // cut took the small faces for ones that only touch the cut solid.
       {31337, 773},  // one plane 3.6e-7 off a corner
       {6, 382},
+      // One plane 1.1e-7 off two edges, the law's mirror in it: the edges' corners kept
+      // their places off the plane, and the individuals' faces in it stood 2e-7 apart.
+      {10, 72},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

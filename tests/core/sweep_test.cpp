@@ -440,8 +440,13 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // One plane 1.1e-7 off two edges, the law's mirror in it: the edges' corners kept
       // their places off the plane, and the individuals' faces in it stood 2e-7 apart.
       {10, 72},
-      {11, 675},  // three planes, the first near an edge (its form moved by 2e-7)
-      {13, 558},  // three planes, the first near a corner (its form moved by 4.5e-7)
+      // Two or three planes, the first passing an edge or a corner within the touch
+      // distance (its form moved by 1.5e-7 to 4.5e-7), the same fault.
+      {5, 311},
+      {9, 59},
+      {9, 183},
+      {11, 675},
+      {13, 558},
       // A turned individual with a face along a line that runs into the plane at a slant
       // of 1.2e-4: the turns' shift moves the corner there by 2.5e-4.
       {11, 709},

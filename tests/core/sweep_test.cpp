@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "support/oracle_union.h"
 #include "support/polytope.h"
 #include "support/sweep.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
@@ -75,6 +77,69 @@ TEST_F(Sweep, ACornerNextToAnEdgeWithinTheTouchDistanceIsNotMissing)
         << r.w[0] << " " << r.w[1] << " " << r.w[2];
   // Without edges only the corners count.
   EXPECT_TRUE(test::cornermissing({h, h, 0.3043874}, corners, {}, tol, touch));
+}
+
+// The corner check of a turned individual: the cube |x|, |y|, |z| <= 1 with a plane P
+// that the edge y = z = 1 runs into at a slant of 1e-4 (at x = 0.5), the cube's faces
+// turned half round the axis [1 2 3] by the program's turn (its seven-digit pi) and by
+// the test's exact one, P where the exact turn puts it in both (a composition plane is
+// given in the model's coordinates, not turned). The program's faces lie some 1e-7 from
+// the exact ones, which moves the corners on P along their edges by 1e-4 and more, far
+// beyond the check's fixed tolerance (1e-5): each corner of the program's planes is a
+// corner of the exact planes each moved by the turns' shift (1e-7 per unit distance).
+// A point 1e-6 off a plane through an exact corner, one along the edge farther than the
+// shift over the slant allows, or one in the middle of an edge is not.
+TEST_F(Sweep, ACornerOfTheTurnedPlanesIsOneOfTheExactPlanesMovedByTheTurnsShift)
+{
+  const double s = 1e-4;
+  std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+                                   {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
+  cube.push_back({{s, std::sqrt(1 - s * s), 0}, 0.5 * s + std::sqrt(1 - s * s)});
+  const test::V3 axis = {1, 2, 3};
+  const test::M3 exact = test::rodrigues(axis, 180);
+  double program[9];
+  turnmatrix(axis.data(), 180, program);
+  std::vector<test::Plane> a, b;
+  for (const test::Plane& p : cube) {
+    a.push_back({test::turnedby(exact, p.n), p.d});
+    test::V3 n{};
+    for (int i = 0; i < 3; i++) n[i] = program[i] * p.n[0] + program[i + 3] * p.n[1] + program[i + 6] * p.n[2];
+    b.push_back({n, p.d});
+  }
+  b.back() = a.back();  // P as given in the model's coordinates, as a composition plane is
+  const std::vector<test::Point> want = test::cornersof(test::solidof(a), 1e-9);
+  const std::vector<test::Point> got = test::cornersof(test::solidof(b), 1e-9);
+  ASSERT_EQ(want.size(), 10u);
+  ASSERT_EQ(got.size(), 10u);
+  auto length = [](const test::Point& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]); };
+  auto shift = [&](const test::Point& p) { return 1e-7 * std::max(1.0, length(p)); };
+  double farthest = 0;
+  for (const test::Point& g : got) {
+    double nearest = HUGE_VAL;
+    for (const test::Point& w : want) nearest = std::min(nearest, length({g[0] - w[0], g[1] - w[1], g[2] - w[2]}));
+    farthest = std::max(farthest, nearest);
+    EXPECT_TRUE(test::shiftedcorner(g, a, want, shift(g))) << g[0] << " " << g[1] << " " << g[2];
+  }
+  EXPECT_GT(farthest, 1e-4);  // the corner on P
+  // Off by 1e-6 along the normal of each plane through an exact corner, either way.
+  for (const test::Point& w : want)
+    for (const test::Plane& p : a) {
+      if (std::fabs(p.n[0] * w[0] + p.n[1] * w[1] + p.n[2] * w[2] - p.d) > 1e-9) continue;
+      for (double off : {1e-6, -1e-6}) {
+        const test::Point g = {w[0] + off * p.n[0], w[1] + off * p.n[1], w[2] + off * p.n[2]};
+        EXPECT_FALSE(test::shiftedcorner(g, a, want, shift(g))) << g[0] << " " << g[1] << " " << g[2];
+      }
+    }
+  // Along the edge into P, from the exact corner on it: 1e-4 is within the shift over
+  // the slant (2e-7 / 1e-4 = 2e-3), 1e-2 is not; the edge's middle is no corner.
+  const test::V3 along = test::turnedby(exact, {1, 0, 0});
+  const test::Point onp = test::turnedby(exact, {0.5, 1, 1});
+  for (const auto& [t, corner] : {std::pair{0.0, true}, std::pair{-1e-4, true}, std::pair{-1e-2, false}}) {
+    const test::Point g = {onp[0] + t * along[0], onp[1] + t * along[1], onp[2] + t * along[2]};
+    EXPECT_EQ(test::shiftedcorner(g, a, want, shift(g)), corner) << t;
+  }
+  const test::Point middle = test::turnedby(exact, {-0.25, 1, 1});
+  EXPECT_FALSE(test::shiftedcorner(middle, a, want, shift(middle)));
 }
 
 TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
@@ -385,10 +450,16 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {9, 183},
       {6, 1129},
       {9, 1282},  // one plane 1.2e-7 off an edge
+      {10, 72},   // one plane 1.1e-7 off two edges, the law's mirror in it
+      {11, 675},
+      {13, 558},
       {6, 441},
       // Two planes through a short edge of 6e-7: both its ends carried both planes and
       // the face beyond, and were left two corners on the same three faces.
       {5, 1360},
+      // A turned individual with a face along a line that runs into the plane at a slant
+      // of 1.2e-4: the turns' shift moves the corner there by 2.5e-4.
+      {11, 709},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

@@ -781,6 +781,21 @@ bool cornermissing(const Point& w, const std::vector<Point>& corners, const std:
   return true;
 }
 
+bool shiftedcorner(const Point& g, const std::vector<Plane>& planes, const std::vector<Point>& corners, double shift)
+{
+  auto side = [](const Plane& p, const Point& x) { return p.n[0] * x[0] + p.n[1] * x[1] + p.n[2] * x[2] - p.d; };
+  if (std::any_of(planes.begin(), planes.end(), [&](const Plane& p) { return side(p, g) > shift; })) return false;
+  return std::any_of(corners.begin(), corners.end(), [&](const Point& w) {
+    int through = 0;
+    for (const Plane& p : planes)
+      if (std::fabs(side(p, w)) <= 1e-9) {
+        through++;
+        if (std::fabs(side(p, g)) > shift) return false;
+      }
+    return through >= 3;
+  });
+}
+
 std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::string& dir)
 {
   std::vector<SweepFault> faults;
@@ -905,9 +920,18 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
     for (int k = cornerrange[x].first; k <= cornerrange[x].second; k++) got.push_back(corner(k));
     int extra = 0, missing = 0;
     std::string first;
-    for (const Point& g : got)
-      if (std::none_of(want_.begin(), want_.end(), [&](const Point& q) { return near(g, q, tol); }))
+    // A twin's individual other than the main crystal has its faces turned by the
+    // program's law, some 1e-7 per unit distance from the test's (the crossings check's
+    // kTurnShift): where a line of two faces runs into a plane at a slant, their corner
+    // lies that shift over the slant along the line, and a corner of the planes each
+    // moved by the shift is its planes'.
+    const bool turned = c.guests.empty() && x > 0;
+    for (const Point& g : got) {
+      const double shift = turned ? 1e-7 * std::max(1.0, std::sqrt(dot(g, g))) : 0.0;
+      if (std::none_of(want_.begin(), want_.end(), [&](const Point& q) { return near(g, q, tol); }) &&
+          !(turned && shiftedcorner(g, solids[x], want_, shift)))
         if (extra++ == 0) first = "corner " + pt(g) + " is none of its planes'";
+    }
     // The cut takes a plane within its touch distance of an edge as through the edge
     // (kCutTouch of the largest face distance, at least 1): a corner of the planes that
     // close to an edge of the engine's individual ends a strip narrower than that, which

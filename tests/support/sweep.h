@@ -107,6 +107,15 @@ struct SweepFault {
 bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
                    double tol, double touch);
 
+// Whether the point g is a corner of the planes each moved by at most shift at g: a
+// corner w of the planes (one of `corners`) has every plane through it (within 1e-9)
+// within shift of g, and no plane has g beyond it by more than shift. The program turns
+// an individual's planes with its seven-digit pi, which moves each plane by some 1e-7
+// per unit of the distance from the centre; where a line of two planes runs into a
+// third at a slant s, that moves their corner by the shift over s along the line,
+// beyond any fixed tolerance.
+bool shiftedcorner(const Point& g, const std::vector<Plane>& planes, const std::vector<Point>& corners, double shift);
+
 // Enters, calculates and checks the case; ui is the test's recorder, dir a folder for
 // the files written. Empty when everything agrees.
 std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::string& dir);

@@ -1,6 +1,7 @@
 // A composition plane from exactly through an edge or a corner of the crystal to 1e-3
 // off it, either way: at every step the twin's surface and volume (what RESULTS
-// prints) are those of the union of its individuals' half-spaces (qhull through scipy),
+// prints) are those of the union of its individuals' half-spaces (the test's clipper,
+// and qhull through scipy at a few steps),
 // and the STL file closes each individual. Typed distances and saved vectors put planes
 // anywhere in that range; no distance may leave the cut half merged and half kept.
 #include <array>
@@ -24,6 +25,7 @@
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
+#include "support/polytope.h"
 #include "view3d/export3d.h"
 
 namespace vx {
@@ -119,8 +121,16 @@ TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryD
         EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
         ui.clear();
         double volume = 0, area = 0;
-        std::string err;
-        ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+        test::unionmeasure(test::individualPlanes(), volume, area);
+        // The test's own clipper gives the union at every step; qhull (through scipy)
+        // checks it at the ends of the range and in the band.
+        if (off == 0.0 || off == 2.5e-7 || off == 1e-3) {
+          double qvolume = 0, qarea = 0;
+          std::string err;
+          ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), qvolume, qarea, err)) << err;
+          EXPECT_NEAR(qarea, area, 1e-5);
+          EXPECT_NEAR(qvolume, volume, 1e-6);
+        }
         const Surface s = surface();
         EXPECT_NEAR(s.total, area, 5e-5);  // as RESULTS prints it
         EXPECT_NEAR(s.volume, volume, 1e-5);

@@ -460,6 +460,11 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // A turned individual with a face along a line that runs into the plane at a slant
       // of 1.2e-4: the turns' shift moves the corner there by 2.5e-4.
       {11, 709},
+      // Three planes whose wedge is narrower than the touch distance: the main crystal
+      // has no volume (a sheet or a needle), shows nothing, and its law is left out.
+      {10, 848},
+      {11, 950},
+      {6, 363},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

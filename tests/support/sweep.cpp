@@ -908,11 +908,32 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
   double size = 0;
   for (const auto& s : solids) size = std::max(size, sizeof_(s));
   const double tol = 1e-5 * size;
+  // Planes whose wedge is narrower than the cut's touch distance leave the main crystal
+  // no room (a sheet or a needle of no volume): it has no surface and no edge to show,
+  // and no law makes an individual of it (those are left out above).
+  std::vector<char> empty(solids.size(), 0);
+  for (std::size_t x = 0; x < solids.size(); x++) {
+    const Polytope p = solidof(solids[x]);
+    const double d = sizeof_(solids[x]);
+    empty[x] = p.bounded && volume(p) <= 1e-9 * d * d * d;
+  }
   for (std::size_t x = 0; x < solids.size(); x++) {
     const Polytope p = solidof(solids[x]);
     const std::string who = "crystal " + std::to_string(x + 1);
     if (!p.bounded) {
       fault("oracle", who + ": its planes do not close");
+      continue;
+    }
+    if (empty[x]) {
+      const double touch = kCutTouch * std::max(size, 1.0);
+      for (int e = edgerange[x].first; e <= edgerange[x].second; e++) {
+        const Point a = corner(cb.edgecf(1, e)), b = corner(cb.edgecf(2, e));
+        const Point d = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+        if (std::sqrt(dot(d, d)) > touch) {
+          fault("corners", who + " has no volume, but an edge " + pt(a) + " - " + pt(b));
+          break;
+        }
+      }
       continue;
     }
     const std::vector<Point> want_ = cornersof(p, 1e-12 * size);
@@ -950,7 +971,10 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
 
   // RESULTS against the union.
   double uvolume = 0, uarea = 0;
-  unionmeasure(solids, uvolume, uarea);
+  std::vector<std::vector<Plane>> full;
+  for (std::size_t x = 0; x < solids.size(); x++)
+    if (!empty[x]) full.push_back(solids[x]);
+  unionmeasure(full, uvolume, uarea);
   ui.clear();
   writeresults();
   for (const UiEvent& e : ui.of("message")) fault("message", "RESULTS: " + e.title + ": " + e.text);
@@ -973,7 +997,12 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
   if (writestl(stl) != 1) fault("stl", "not written");
   for (const UiEvent& e : ui.of("message")) fault("stl", "3D Print: " + e.title + ": " + e.text);
   int n = 0;
-  for (const std::string& s : stlfaults(dev::slurp(stl), n)) fault("stl", s);
+  for (const std::string& s : stlfaults(dev::slurp(stl), n)) {
+    bool none = false;
+    for (std::size_t x = 0; x < solids.size() && !none; x++)
+      none = empty[x] && s == "solid " + std::to_string(x + 1) + " has no triangles";
+    if (!none) fault("stl", s);
+  }
   if (n != cb.nxtl) fault("stl", std::to_string(n) + " solids for " + std::to_string(cb.nxtl) + " crystals");
 
   // Intercrystal edges.

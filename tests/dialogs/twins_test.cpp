@@ -31,8 +31,8 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kType = Ctwins::kIdType, kX = Ctwins::kIdX, kRevise = Ctwins::kIdRevise,
-              kDelete = Ctwins::kIdDelete, kAdd = Ctwins::kIdAdd;
+constexpr int kType = Ctwins::kIdType, kX = Ctwins::kIdX, kRevise = Ctwins::kIdRevise, kDelete = Ctwins::kIdDelete,
+              kAdd = Ctwins::kIdAdd;
 constexpr int kPlanes = Ctwins::kIdPlanes, kPlaneRevise = Ccplanes::kIdRevise, kPlaneTitle = Ccpdat::kIdTitle;
 constexpr int kPlaneType = Ccpdat::kIdType, kPlaneH = Ccpdat::kIdH, kPlaneK = Ccpdat::kIdK, kPlaneL = Ccpdat::kIdL;
 constexpr int kTitle = Ctopdat::kIdTitle, kLast = kIdRecordLast, kNext = kIdRecordNext, kH = Ctopdat::kIdH,

@@ -190,6 +190,65 @@ void dropbare(int x)
   cb.ncorn = to - 1;
 }
 
+// Whether the corners of crystal x span no volume: they lie within tol of one plane
+// (a sheet), of one line (a needle) or of one point, or there are none. Planes whose
+// wedge is narrower than the cut's touch distance leave a closed crystal so; it then
+// has no surface and no edge to show.
+bool novolume(int x, double tol)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  if (cb.ncorn - c0 + 1 < 4) return true;
+  auto at = [](int c) { return cb.cornxyz.ptr(1, c); };
+  auto apart = [&](int a, int c, double* d) {
+    for (int k = 0; k < 3; k++) d[k] = at(c)[k] - at(a)[k];
+  };
+  // The corner farthest from the first, the one farthest from the line of the two, and
+  // the farthest from the plane of the three.
+  int a = c0;
+  double best = 0.0, u[3], v[3], n[3];
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3];
+    apart(c0, c, d);
+    if (dot3(d, d) > best) {
+      best = dot3(d, d);
+      a = c;
+    }
+  }
+  if (!(std::sqrt(best) > tol)) return true;
+  apart(c0, a, u);
+  int b = c0;
+  double wide = 0.0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3], w[3];
+    apart(c0, c, d);
+    cross3(u, d, w);
+    if (dot3(w, w) > wide) {
+      wide = dot3(w, w);
+      b = c;
+    }
+  }
+  if (!(std::sqrt(wide / best) > tol)) return true;
+  apart(c0, b, v);
+  cross3(u, v, n);
+  const double len = std::sqrt(dot3(n, n));
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3];
+    apart(c0, c, d);
+    if (std::fabs(dot3(d, n)) / len > tol) return false;
+  }
+  return true;
+}
+
+// Takes off every corner of crystal x when they span no volume (novolume, within the
+// cut's touch distance).
+void dropflat(int x)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  if (cb.ncorn < c0 || !novolume(x, kCutTouch * std::max(faceextent(x), 1.0))) return;
+  cb.ncorn = c0 - 1;
+  cb.cornlast(x) = cb.ncorn;
+}
+
 // Crystal 1 := the solid (corners and edges from 1 on).
 void putsolid(const Solid& s)
 {
@@ -441,6 +500,7 @@ void cutcrystal(int nplane, int filter)
     dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
     dropbare(x);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+    dropflat(x);
     return;
   }
   // An open crystal: its corners from its edges and the planes, by the triple search.
@@ -484,6 +544,8 @@ void cutcrystal(int nplane, int filter)
   dropgrazing(x, kMerge);
   cb.cornlast(x) = cb.ncorn;
   cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+  // A closed crystal comes here when the planes leave the clip a sheet it cannot cut on.
+  if (clipclosed(x)) dropflat(x);
 }
 
 // Crystal 1's tables lent to the cut of an individual: when the loan ends, however the

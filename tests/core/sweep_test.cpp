@@ -465,6 +465,10 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {10, 848},
       {11, 950},
       {6, 363},
+      // Two of the planes opposite (rhombic sections of one axis): the main crystal is a
+      // sheet on which the clip cannot cut, and shows nothing.
+      {14, 253},
+      {14, 578},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

@@ -427,11 +427,13 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
 // planes: where it is solved from every plane it carries (up to three) and as many of
 // its faces, the point that its other faces cut off least, the best conditioned of
 // those. The face in a plane then lies in that plane, as the face of every individual
-// in it does: the individuals meet there without a gap.
+// in it does: the individuals meet there without a gap. Corners so put on one point
+// become one.
 void ontoplanes(int x, int nplane)
 {
   const int c0 = std::max(cb.cornfirst(x), 1), p0 = cb.nface - nplane;
   const double scale = std::max(faceextent(x), 1.0), off = kTouch * scale, near = 10.0 * kCutTouch * scale;
+  std::vector<int> moved;
   for (int c = c0; c <= cb.ncorn; c++) {
     std::vector<int> planes, faces;
     double worst = 0.0;
@@ -480,9 +482,45 @@ void ontoplanes(int x, int nplane)
       cutby = out;
       cond = std::fabs(d);
     }
-    if (have)
+    if (have) {
       for (int a = 0; a < 3; a++) cb.cornxyz(a + 1, c) = best[a];
+      moved.push_back(c);
+    }
   }
+  // Two corners put on one point (the ends of a short edge of the crystal that runs
+  // across a plane within its touch distance, each solved on the plane and the edge's
+  // faces) are one corner on the faces of both: two would make an edge of no length.
+  std::vector<char> gone(static_cast<std::size_t>(cb.ncorn - c0 + 1), 0);
+  auto same = [off](int a, int b) {
+    for (int k = 1; k <= 3; k++)
+      if (!(std::fabs(cb.cornxyz(k, a) - cb.cornxyz(k, b)) <= off)) return false;
+    return true;
+  };
+  bool any = false;
+  for (int c : moved)
+    for (int d = c0; d <= cb.ncorn; d++) {
+      if (d == c || gone[static_cast<std::size_t>(d - c0)] || gone[static_cast<std::size_t>(c - c0)] || !same(c, d))
+        continue;
+      const int keep = std::min(c, d), drop = std::max(c, d);
+      for (int s = 1; s <= cb.cornnf(drop); s++)
+        if (!oncorner(keep, cb.cornface(s, drop)) && !addcornface(keep, cb.cornface(s, drop))) return;
+      gone[static_cast<std::size_t>(drop - c0)] = 1;
+      any = true;
+    }
+  if (!any) return;
+  const int last = cb.cornlast(x);
+  int to = c0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    if (gone[static_cast<std::size_t>(c - c0)]) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
+  }
+  if (last == cb.ncorn) cb.cornlast(x) = to - 1;
+  cb.ncorn = to - 1;
 }
 
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,

@@ -507,6 +507,9 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // crystal would share a wedge 2.2e-7 deep with it, so the individual is the whole
       // crystal turned and cut on the far side of the plane.
       {16, 124},
+      // A plane 2.5e-7 off both ends of a short edge (1.4e-6) of the crystal, that it
+      // crosses at a slant: its ends, each put on the plane, are one corner.
+      {2027, 524},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

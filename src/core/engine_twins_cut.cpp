@@ -190,6 +190,65 @@ void dropbare(int x)
   cb.ncorn = to - 1;
 }
 
+// Whether the corners of crystal x span no volume: they lie within tol of one plane
+// (a sheet), of one line (a needle) or of one point, or there are none. Planes whose
+// wedge is narrower than the cut's touch distance leave a closed crystal so; it then
+// has no surface and no edge to show.
+bool novolume(int x, double tol)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  if (cb.ncorn - c0 + 1 < 4) return true;
+  auto at = [](int c) { return cb.cornxyz.ptr(1, c); };
+  auto apart = [&](int a, int c, double* d) {
+    for (int k = 0; k < 3; k++) d[k] = at(c)[k] - at(a)[k];
+  };
+  // The corner farthest from the first, the one farthest from the line of the two, and
+  // the farthest from the plane of the three.
+  int a = c0;
+  double best = 0.0, u[3], v[3], n[3];
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3];
+    apart(c0, c, d);
+    if (dot3(d, d) > best) {
+      best = dot3(d, d);
+      a = c;
+    }
+  }
+  if (!(std::sqrt(best) > tol)) return true;
+  apart(c0, a, u);
+  int b = c0;
+  double wide = 0.0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3], w[3];
+    apart(c0, c, d);
+    cross3(u, d, w);
+    if (dot3(w, w) > wide) {
+      wide = dot3(w, w);
+      b = c;
+    }
+  }
+  if (!(std::sqrt(wide / best) > tol)) return true;
+  apart(c0, b, v);
+  cross3(u, v, n);
+  const double len = std::sqrt(dot3(n, n));
+  for (int c = c0; c <= cb.ncorn; c++) {
+    double d[3];
+    apart(c0, c, d);
+    if (std::fabs(dot3(d, n)) / len > tol) return false;
+  }
+  return true;
+}
+
+// Takes off every corner of crystal x when they span no volume (novolume, within the
+// cut's touch distance).
+void dropflat(int x)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  if (cb.ncorn < c0 || !novolume(x, kCutTouch * std::max(faceextent(x), 1.0))) return;
+  cb.ncorn = c0 - 1;
+  cb.cornlast(x) = cb.ncorn;
+}
+
 // Crystal 1 := the solid (corners and edges from 1 on).
 void putsolid(const Solid& s)
 {
@@ -368,11 +427,13 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
 // planes: where it is solved from every plane it carries (up to three) and as many of
 // its faces, the point that its other faces cut off least, the best conditioned of
 // those. The face in a plane then lies in that plane, as the face of every individual
-// in it does: the individuals meet there without a gap.
+// in it does: the individuals meet there without a gap. Corners so put on one point
+// become one.
 void ontoplanes(int x, int nplane)
 {
   const int c0 = std::max(cb.cornfirst(x), 1), p0 = cb.nface - nplane;
   const double scale = std::max(faceextent(x), 1.0), off = kTouch * scale, near = 10.0 * kCutTouch * scale;
+  std::vector<int> moved;
   for (int c = c0; c <= cb.ncorn; c++) {
     std::vector<int> planes, faces;
     double worst = 0.0;
@@ -421,9 +482,45 @@ void ontoplanes(int x, int nplane)
       cutby = out;
       cond = std::fabs(d);
     }
-    if (have)
+    if (have) {
       for (int a = 0; a < 3; a++) cb.cornxyz(a + 1, c) = best[a];
+      moved.push_back(c);
+    }
   }
+  // Two corners put on one point (the ends of a short edge of the crystal that runs
+  // across a plane within its touch distance, each solved on the plane and the edge's
+  // faces) are one corner on the faces of both: two would make an edge of no length.
+  std::vector<char> gone(static_cast<std::size_t>(cb.ncorn - c0 + 1), 0);
+  auto same = [off](int a, int b) {
+    for (int k = 1; k <= 3; k++)
+      if (!(std::fabs(cb.cornxyz(k, a) - cb.cornxyz(k, b)) <= off)) return false;
+    return true;
+  };
+  bool any = false;
+  for (int c : moved)
+    for (int d = c0; d <= cb.ncorn; d++) {
+      if (d == c || gone[static_cast<std::size_t>(d - c0)] || gone[static_cast<std::size_t>(c - c0)] || !same(c, d))
+        continue;
+      const int keep = std::min(c, d), drop = std::max(c, d);
+      for (int s = 1; s <= cb.cornnf(drop); s++)
+        if (!oncorner(keep, cb.cornface(s, drop)) && !addcornface(keep, cb.cornface(s, drop))) return;
+      gone[static_cast<std::size_t>(drop - c0)] = 1;
+      any = true;
+    }
+  if (!any) return;
+  const int last = cb.cornlast(x);
+  int to = c0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    if (gone[static_cast<std::size_t>(c - c0)]) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
+  }
+  if (last == cb.ncorn) cb.cornlast(x) = to - 1;
+  cb.ncorn = to - 1;
 }
 
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
@@ -441,6 +538,7 @@ void cutcrystal(int nplane, int filter)
     dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
     dropbare(x);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+    dropflat(x);
     return;
   }
   // An open crystal: its corners from its edges and the planes, by the triple search.
@@ -484,6 +582,8 @@ void cutcrystal(int nplane, int filter)
   dropgrazing(x, kMerge);
   cb.cornlast(x) = cb.ncorn;
   cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+  // A closed crystal comes here when the planes leave the clip a sheet it cannot cut on.
+  if (clipclosed(x)) dropflat(x);
 }
 
 // Crystal 1's tables lent to the cut of an individual: when the loan ends, however the

@@ -421,6 +421,36 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
 
 // Cases of the long runs (other seeds than the CI run's) once wrong, each a row of
 // seed and index: each agrees with its oracle now.
+// Whether an individual across the composition planes leaves the main crystal room of
+// its own: the two cones of the planes share nothing wider than the cut's touch distance
+// (2e-7 at unit distance). x <= 0 against a plane tilted by a from x >= 0 shares the
+// wedge -z tan a <= x <= 0 (z >= 0), whose middle lies sin(a/2) inside both; x <= 0,
+// y <= 0 against x >= -e z, y >= -e z share a needle along z of width e z, whose axis
+// lies e z / 2 inside the planes of both. Thin as the needle of e = 1e-3 and the wedge of
+// 8e-7 are (a share of 3e-7 and 8e-7 of the unit box), the crystals overlap across them.
+TEST_F(Sweep, ConesShareNoRoomOnlyWithinTheTouchDistance)
+{
+  auto wedge = [](double a) {
+    return std::pair<std::vector<test::Point>, std::vector<test::Point>>{{{1, 0, 0}},
+                                                                         {{-std::cos(a), 0, -std::sin(a)}}};
+  };
+  auto needle = [](double e) {
+    return std::pair<std::vector<test::Point>, std::vector<test::Point>>{{{1, 0, 0}, {0, 1, 0}},
+                                                                         {{-1, 0, -e}, {0, -1, -e}}};
+  };
+  struct Row {
+    const char* what;
+    std::pair<std::vector<test::Point>, std::vector<test::Point>> cones;
+    bool apart;
+  };
+  const std::vector<Row> rows = {
+      {"two sides of one plane", wedge(0.0), true}, {"a wedge of 3e-7", wedge(3e-7), true},
+      {"a wedge of 8e-7", wedge(8e-7), false},      {"a needle of 2e-7", needle(2e-7), true},
+      {"a needle of 1e-3", needle(1e-3), false},    {"a needle of 0.1", needle(0.1), false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(test::conesapart(r.cones.first, r.cones.second), r.apart) << r.what;
+}
+
 TEST_F(Sweep, CasesOfTheLongRunsAgree)
 {
   struct Row {
@@ -465,6 +495,21 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {10, 848},
       {11, 950},
       {6, 363},
+      // Two of the planes opposite (rhombic sections of one axis): the main crystal is a
+      // sheet on which the clip cannot cut, and shows nothing.
+      {14, 253},
+      {14, 578},
+      // An individual that would share a needle 7.5e-5 wide (17:240) or a wedge 7.8e-7 wide
+      // (14:629) with the main crystal across the planes: its law is left out.
+      {17, 240},
+      {14, 629},
+      // A half turn that takes the plane to 4.5e-7 of its far side: the turned main
+      // crystal would share a wedge 2.2e-7 deep with it, so the individual is the whole
+      // crystal turned and cut on the far side of the plane.
+      {16, 124},
+      // A plane 2.5e-7 off both ends of a short edge (1.4e-6) of the crystal, that it
+      // crosses at a slant: its ends, each put on the plane, are one corner.
+      {2027, 524},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

@@ -739,22 +739,6 @@ std::vector<std::string> stlfaults(const std::string& text, int& solids)
   return out;
 }
 
-// Whether the wedges n_j . x <= 0 and q_j . x <= 0 share no room: the volume they
-// share in a unit box, against the box's.
-bool conesapart(const std::vector<V3>& n, const std::vector<V3>& q)
-{
-  std::vector<Plane> both;
-  for (const V3& v : n) both.push_back({v, 0.0});
-  for (const V3& v : q) both.push_back({v, 0.0});
-  for (int k = 0; k < 3; k++)
-    for (double sgn : {1.0, -1.0}) {
-      Point e{};
-      e[static_cast<std::size_t>(k)] = sgn;
-      both.push_back({e, 1.0});
-    }
-  return volume(solidof(both)) <= 1e-6;
-}
-
 // The total area and volume of the RESULTS text.
 bool totals(const std::string& text, double& area, double& volume)
 {
@@ -766,6 +750,80 @@ bool totals(const std::string& text, double& area, double& volume)
 }
 
 }  // namespace
+
+namespace {
+
+// The unit normals of a polyhedron round the unit sphere: the icosahedron's corners,
+// each triangle split into four three times over (642 directions, none more than 4.6
+// degrees from the nearest, so the planes n . x <= 1 lie within 1.004 of the sphere).
+const std::vector<Point>& spherenormals()
+{
+  static const std::vector<Point> out = [] {
+    const double g = (1.0 + std::sqrt(5.0)) / 2.0;
+    std::vector<Point> v = {{-1, g, 0},  {1, g, 0},  {-1, -g, 0}, {1, -g, 0}, {0, -1, g},  {0, 1, g},
+                            {0, -1, -g}, {0, 1, -g}, {g, 0, -1},  {g, 0, 1},  {-g, 0, -1}, {-g, 0, 1}};
+    std::vector<std::array<int, 3>> t = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                         {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                         {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                         {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    auto unitof = [](Point p) {
+      const double l = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+      return Point{p[0] / l, p[1] / l, p[2] / l};
+    };
+    for (Point& p : v) p = unitof(p);
+    for (int level = 0; level < 3; level++) {
+      std::map<std::pair<int, int>, int> mid;
+      auto middle = [&](int a, int b) {
+        const std::pair<int, int> k{std::min(a, b), std::max(a, b)};
+        const auto it = mid.find(k);
+        if (it != mid.end()) return it->second;
+        const Point& x = v[static_cast<std::size_t>(a)];
+        const Point& y = v[static_cast<std::size_t>(b)];
+        v.push_back(unitof({x[0] + y[0], x[1] + y[1], x[2] + y[2]}));
+        return mid[k] = static_cast<int>(v.size()) - 1;
+      };
+      std::vector<std::array<int, 3>> next;
+      for (const auto& [a, b, c] : t) {
+        const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        next.insert(next.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
+      }
+      t = next;
+    }
+    return v;
+  }();
+  return out;
+}
+
+}  // namespace
+
+bool conesapart(const std::vector<Point>& n, const std::vector<Point>& q)
+{
+  // Each plane moved into its cone by the touch distance at unit distance; what is left
+  // of both within the (slightly larger than) unit sphere is then a point with room of
+  // that distance round it in both cones. Nothing left within the cube round the sphere
+  // decides it at once, and so does something left within the cube inside it.
+  std::vector<Plane> both;
+  for (const auto* set : {&n, &q})
+    for (const Point& v : *set) {
+      const double l = std::sqrt(dot(v, v));
+      both.push_back({{v[0] / l, v[1] / l, v[2] / l}, -kCutTouch});
+    }
+  auto boxed = [&both](double b) {
+    std::vector<Plane> p = both;
+    for (int k = 0; k < 3; k++)
+      for (double sgn : {1.0, -1.0}) {
+        Point e{};
+        e[static_cast<std::size_t>(k)] = sgn;
+        p.push_back({e, b});
+      }
+    return solidof(p);
+  };
+  Polytope left = boxed(1.0);
+  if (volume(left) <= 0.0) return true;
+  if (volume(boxed(1.0 / std::sqrt(3.0))) > 0.0) return false;
+  for (const Point& u : spherenormals()) left = clipped(left, {u, 1.0});
+  return volume(left) <= 0.0;
+}
 
 bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
                    double tol, double touch)

@@ -107,6 +107,14 @@ struct SweepFault {
 bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
                    double tol, double touch);
 
+// Whether the cones n_j . x <= 0 (the main crystal's side of its composition planes)
+// and q_j . x <= 0 (an individual's) share no room wider than the cut's touch distance
+// kCutTouch at unit distance from their apex: no point within the unit sphere lies that
+// far inside every plane of both. Two half-spaces whose planes part by an angle a share
+// a wedge whose middle lies a/2 inside both: apart up to a = 2 kCutTouch; a needle of
+// any length whose width is wider than that is no contact.
+bool conesapart(const std::vector<Point>& n, const std::vector<Point>& q);
+
 // Whether the point g is a corner of the planes each moved by at most shift at g: a
 // corner w of the planes (one of `corners`) has every plane through it (within 1e-9)
 // within shift of g, and no plane has g beyond it by more than shift. The program turns

@@ -20,7 +20,6 @@ namespace vx {
 namespace {
 
 constexpr int kPrintDepth = 16;  // bits per pixel of an OpenGL print band
-constexpr int kPsDepth = 32;
 
 // "OpenGL setup failed" once per output: the first tile of an output (its top left)
 // arms the message again. A notice of the drawing, held back as msgbox holds its own,

@@ -561,6 +561,16 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // of the other runs along the other's own edge, and is no intercrystal edge.
       {5, 192},
       {9, 135},
+      // Faces of two individuals at a small angle (0.004 to 2e-4), or faces of two in
+      // one plane: corners on both planes of an edge lay more than 1e-5 off the line
+      // of the other corners there (within the touch distance of two planes at a
+      // slant, a point lies far off their line), and an edge on them was given again
+      // beside the one along it, or not joined into it.
+      {15, 211},
+      {15, 637},
+      {100, 789},
+      {16, 896},
+      {2027, 820},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

@@ -571,6 +571,11 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {100, 789},
       {16, 896},
       {2027, 820},
+      // Scaled: the faces of two individuals 1.0019e-5 apart, a crossing of the inner
+      // one with a face of a third individual inside the outer one by that much, which
+      // the program's turned planes put 9.98e-6 deep: within the turns' shift of the
+      // depth that cuts a crossing away (the crossings check once asked it to be cut).
+      {100, 202},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

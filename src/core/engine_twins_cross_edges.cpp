@@ -34,14 +34,17 @@ int commonfaces(int h, int u, int* common)
   return n;
 }
 
-// Position code of corner p on the candidate h -> u (D = x(u) - x(h), len2 = |D|^2),
-// from p's projection on the candidate's line: 0 before h, 1 at h, 2 inside, 3 at u, 4
-// beyond u; -1 when p lies farther than kCut off that line. The edges compared lie on
-// the same two planes, as their corners do within the touch distance of phase 1: their
-// corners are off the line by that only, and a corner solved from the planes of
-// another edge that crosses there lies along it some 1e-6 from the corner of the
-// candidate's own planes.
-int position(int p, int h, const double* dv, double len2)
+// Position code of corner p on the candidate h -> u on faces f1, f2 (D = x(u) - x(h),
+// len2 = |D|^2), from p's projection on the candidate's line: 0 before h, 1 at h, 2
+// inside, 3 at u, 4 beyond u; -1 when p lies farther than kCut off that line and off
+// one of the two planes. The edges compared lie on the same two planes, as their
+// corners do within the touch distance of phase 1: their corners are off the line by
+// that only, and a corner solved from the planes of another edge that crosses there
+// lies along it some 1e-6 from the corner of the candidate's own planes. Where the two
+// planes meet at a slant, a point within the touch distance of both lies farther off
+// their line (the touch distance over the sine of their angle): such a corner is on
+// the line as long as it lies on both planes.
+int position(int p, int h, const double* dv, double len2, int f1, int f2)
 {
   const double eps = sb.eps;
   double w[3];
@@ -49,7 +52,12 @@ int position(int p, int h, const double* dv, double len2)
   const double t = dot3(w, dv) / len2;
   double off2 = 0.0;
   for (int k = 0; k < 3; k++) off2 += (w[k] - t * dv[k]) * (w[k] - t * dv[k]);
-  if (!(off2 <= kCut * kCut)) return -1;
+  auto onplane = [&](int f) {
+    const double* n = cb.facenorm.ptr(1, f);
+    const double len = std::sqrt(dot3(n, n));
+    return std::fabs(dot3(n, cb.cornxyz.ptr(1, p)) - cb.facedist(f)) <= kCut * len;
+  };
+  if (!(off2 <= kCut * kCut) && !(onplane(f1) && onplane(f2))) return -1;
   if (t < -eps) return 0;
   if (t <= eps) return 1;
   if (t <= 1.0 - eps) return 2;
@@ -128,8 +136,8 @@ public:
     for (int q = head_[p]; q >= 0; q = edges_[q].next) {
       Edge& g = edges_[q];
       if (!g.live) continue;
-      int c1 = position(g.c1, h, dv, len2);
-      int c2 = position(g.c2, h, dv, len2);
+      int c1 = position(g.c1, h, dv, len2, f1, f2);
+      int c2 = position(g.c2, h, dv, len2, f1, f2);
       if (c1 < 0 || c2 < 0) continue;
       const bool same = facepair(g.f1, g.f2) == facepair(f1, f2);
       if (!same && !((c1 == 1 && c2 == 3) || (c1 == 3 && c2 == 1))) continue;

@@ -2,7 +2,9 @@
 // tables: where the planes of a crossing meet at a slant, an end that planes moved by
 // less than the check's tolerance give is the crossing's end; an end moved along the
 // line, or off the planes, is not.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,93 @@ TEST_F(CrossingsOracle, APieceShorterThanAMillionthBeyondTheTouchDistanceAllowsA
       EXPECT_TRUE(faults.empty()) << r.extra.size() << "\n" << faults;
     else
       EXPECT_NE(faults.find(fault), std::string::npos) << fault << "\n" << faults;
+  }
+}
+
+// A crossing of two crystals inside a third by the check's depth for "strictly inside"
+// (1e-5), within the shift of the laws' turns (1e-7 per unit of distance): the
+// program's planes, turned with its seven-digit pi, put it that much deeper or less
+// deep, so it may cut the piece away or keep it. Such a piece allows an edge and asks
+// for none; one deeper or less deep by 1e-6 is cut away, or asks for its edge.
+TEST_F(CrossingsOracle, APieceInsideAThirdCrystalByTheStrictDepthWithinTheTurnsShiftAllowsAnEdge)
+{
+  // Crystal 1 the cube of half-width 1 (faces 1..6); crystal 2 the box of x from -0.8
+  // to 1 - depth, y and z within 0.9 (7..12: +x first); crystal 3 a square prism along
+  // x from -0.5 to 1.5 turned by 45 degrees, its sides at 1 from the axis (13 +x, 14
+  // -x, 15..18 the sides (0, +-c, +-c)). Face 7 meets side 15 along y + z = sqrt 2 from
+  // y = sqrt 2 - 0.9 to 0.9 (where faces 9 and 11 of crystal 2 end it), inside crystal 1
+  // by the depth, its ends within 1.5 of the centre.
+  const double c = std::sqrt(0.5);
+  auto planesat = [&](double depth) {
+    return test::FacePlanes{{{1, 0, 0}, 1},   {{-1, 0, 0}, 1},   {{0, 1, 0}, 1},         {{0, -1, 0}, 1},
+                            {{0, 0, 1}, 1},   {{0, 0, -1}, 1},   {{1, 0, 0}, 1 - depth}, {{-1, 0, 0}, 0.8},
+                            {{0, 1, 0}, 0.9}, {{0, -1, 0}, 0.9}, {{0, 0, 1}, 0.9},       {{0, 0, -1}, 0.9},
+                            {{1, 0, 0}, 1.5}, {{-1, 0, 0}, 0.5}, {{0, c, c}, 1},         {{0, c, -c}, 1},
+                            {{0, -c, c}, 1},  {{0, -c, -c}, 1}};
+  };
+  auto on7and15 = [](const test::Crossing& w) { return w.a == 7 && w.b == 15; };
+  // The crossing of faces 7 and 15 at depth below the face x = 1, from y = sqrt 2 - 0.9
+  // to 0.9.
+  auto crossingat = [&](double depth) {
+    const double y0 = std::sqrt(2.0) - 0.9;
+    return test::Crossing{7, 15, {1 - depth, y0, 0.9}, {1 - depth, 0.9, y0}};
+  };
+  const double strict = 1e-5;
+  struct Row {
+    double depth;
+    bool expected;  // the check, on these planes, keeps the piece
+    bool edge;      // the edge given
+    std::string fault;
+  };
+  const std::vector<Row> rows = {
+      // 3e-8 deeper than the strict depth, within the shift (1.5e-7): the edge (at
+      // 5e-8 off face 7, on the program's planes less deep than 1e-5) is allowed, and
+      // none is asked for.
+      {strict + 3e-8, false, true, ""},
+      {strict + 3e-8, false, false, ""},
+      // 3e-8 less deep: asked for no more, allowed still.
+      {strict - 3e-8, true, false, ""},
+      {strict - 3e-8, true, true, ""},
+      // 1e-6 beyond the shift either way: cut away, or asked for.
+      {strict + 1e-6, false, true, "edge N on faces 7, 15 is no expected crossing"},
+      {strict - 1e-6, true, false, "faces 7, 15: 0 edges"},
+      {strict - 1e-6, true, true, ""},
+  };
+  for (const Row& r : rows) {
+    char trace[80];
+    std::snprintf(trace, sizeof trace, "depth %.8g %s the edge", r.depth, r.edge ? "with" : "without");
+    SCOPED_TRACE(trace);
+    const test::FacePlanes planes = planesat(r.depth);
+    sixfaces(3);
+    std::vector<test::Crossing> want = test::expectedCrossings(planes);
+    const auto at = std::find_if(want.begin(), want.end(), on7and15);
+    EXPECT_EQ(at != want.end(), r.expected);
+    if (at != want.end()) {
+      const test::Crossing w = crossingat(r.depth);
+      EXPECT_TRUE((test::near(at->p, w.p, 1e-12) && test::near(at->q, w.q, 1e-12)) ||
+                  (test::near(at->p, w.q, 1e-12) && test::near(at->q, w.p, 1e-12)));
+    }
+    want.erase(std::remove_if(want.begin(), want.end(), on7and15), want.end());
+    int edge = 0;
+    if (r.edge) {
+      // Where the program, its planes turned, may put it: 5e-8 off face 7 outwards when
+      // it is no expected crossing (less deep than the strict depth), else on it.
+      test::Crossing e = crossingat(r.depth);
+      if (!r.expected)
+        for (test::Point* x : {&e.p, &e.q}) (*x)[0] += r.depth > strict + 5e-7 ? 0.0 : 5e-8;
+      want.push_back(e);
+      edge = static_cast<int>(want.size());
+    }
+    entercrossings(want, 3);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    if (r.fault.empty()) {
+      EXPECT_TRUE(faults.empty()) << joined(faults);
+    } else {
+      std::string text = r.fault;
+      if (const std::size_t n = text.find(" N "); n != std::string::npos)
+        text.replace(n, 3, " " + std::to_string(edge) + " ");
+      EXPECT_NE(joined(faults).find(text), std::string::npos) << joined(faults);
+    }
   }
 }
 

@@ -606,6 +606,21 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // of the other runs along the other's own edge, and is no intercrystal edge.
       {5, 192},
       {9, 135},
+      // Faces of two individuals at a small angle (0.004 to 2e-4), or faces of two in
+      // one plane: corners on both planes of an edge lay more than 1e-5 off the line
+      // of the other corners there (within the touch distance of two planes at a
+      // slant, a point lies far off their line), and an edge on them was given again
+      // beside the one along it, or not joined into it.
+      {15, 211},
+      {15, 637},
+      {100, 789},
+      {16, 896},
+      {2027, 820},
+      // Scaled: the faces of two individuals 1.0019e-5 apart, a crossing of the inner
+      // one with a face of a third individual inside the outer one by that much, which
+      // the program's turned planes put 9.98e-6 deep: within the turns' shift of the
+      // depth that cuts a crossing away (the crossings check once asked it to be cut).
+      {100, 202},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

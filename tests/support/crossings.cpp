@@ -58,8 +58,8 @@ struct Span {
 
 // The part of the line p + t u strictly inside the crystal of the faces, (lo, hi), and
 // the part inside it, [a, b]; false when no part lies strictly inside.
-bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point& p, const Point& u, double& lo,
-            double& hi, double& a, double& b)
+bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point& p, const Point& u, double strict,
+            double& lo, double& hi, double& a, double& b)
 {
   lo = a = -HUGE_VAL;
   hi = b = HUGE_VAL;
@@ -68,14 +68,14 @@ bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point
     const Plane& q = planes[static_cast<size_t>(f - 1)];
     const double s = side(q, p), rate = q.n[0] * u[0] + q.n[1] * u[1] + q.n[2] * u[2];
     if (std::fabs(rate) < 1e-15) {
-      if (!(s < -kStrict)) return false;
+      if (!(s < -strict)) return false;
       continue;
     }
     if (rate > 0) {
-      hi = std::min(hi, (-kStrict - s) / rate);
+      hi = std::min(hi, (-strict - s) / rate);
       b = std::min(b, -s / rate);
     } else {
-      lo = std::max(lo, (-kStrict - s) / rate);
+      lo = std::max(lo, (-strict - s) / rate);
       a = std::max(a, -s / rate);
     }
   }
@@ -90,8 +90,13 @@ double touchof(const FacePlanes& planes)
   return touch;
 }
 
-// The crossings of expectedCrossings, of pieces longer than shortest.
-std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest)
+// The crossings of expectedCrossings, of pieces longer than shortest. A piece lies
+// strictly inside a further crystal beyond all its planes by more than kStrict, and
+// by kStrict plus (deeper > 0) or less (deeper < 0) the shift of the laws' turns at
+// the piece's ends: the program's planes, turned with its seven-digit pi, put a point
+// of the piece that much deeper or less deep, so that a piece inside by kStrict within
+// that shift may be cut away or kept.
+std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, int deeper = 0)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
@@ -132,11 +137,17 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest)
         }
       if (empty || (t1 - t0) * lu <= shortest) continue;
       // Less what lies strictly inside a further crystal.
+      double reach = 1.0;
+      for (double t : {t0, t1}) {
+        const Point x = along(p0, u, t);
+        reach = std::max(reach, std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]));
+      }
+      const double strict = kStrict + deeper * kTurnShift * reach;
       std::vector<Span> pieces{{t0, t1}};
       for (int x = 1; x <= cb.nxtl; x++) {
         if (x == xa || x == xb) continue;
         double lo, hi, ca, cb2;
-        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, lo, hi, ca, cb2)) continue;
+        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, strict, lo, hi, ca, cb2)) continue;
         std::vector<Span> rest;
         for (const Span& s : pieces) {
           if (!(lo < s.t1 && hi > s.t0)) {
@@ -261,6 +272,24 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // planes cross, and one edge on them runs there. A piece that lies within the others
   // on faces in its two planes (shortest first, within kNearEnd) is no edge of its own:
   // an edge from end to end of it is allowed, not asked for.
+  // A piece inside a further crystal by kStrict within the shift of the turns may be
+  // cut away or kept by the program (crossingsOver): one the check keeps but would cut
+  // with a little less depth, and one it cuts but would keep with a little more, allow
+  // an edge and ask for none.
+  auto sameline = [&](const Crossing& s, const Crossing& w) {
+    return first[static_cast<size_t>(w.a)] == first[static_cast<size_t>(s.a)] &&
+           first[static_cast<size_t>(w.b)] == first[static_cast<size_t>(s.b)] &&
+           ((near(w.p, s.p) && near(w.q, s.q)) || (near(w.p, s.q) && near(w.q, s.p)));
+  };
+  std::vector<char> loose(want.size(), 1);
+  for (const Crossing& s : crossingsOver(planes, touch, -1))
+    for (size_t i = 0; i < want.size(); i++)
+      if (sameline(want[i], s)) loose[i] = 0;
+  for (const Crossing& s : crossingsOver(planes, touch, 1))
+    if (std::none_of(want.begin(), want.end(), [&](const Crossing& w) { return sameline(s, w); })) {
+      want.push_back(s);
+      loose.push_back(1);
+    }
   auto pairof = [&](const Crossing& s) {
     const int a = first[static_cast<size_t>(s.a)], b = first[static_cast<size_t>(s.b)];
     return std::make_pair(std::min(a, b), std::max(a, b));
@@ -277,7 +306,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // that the engine keeps apart (it takes corners within that distance for one point),
   // so an edge may run there; the check knows its ends no closer, and asks for none.
   std::vector<char> optional(want.size(), 0);
-  for (size_t i = 0; i < want.size(); i++) optional[i] = length(want[i]) < kShortest;
+  for (size_t i = 0; i < want.size(); i++) optional[i] = length(want[i]) < kShortest || loose[i];
   for (size_t i : byLength) {
     if (optional[i]) continue;
     const Crossing& s = want[i];

@@ -42,6 +42,9 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 //    planes and of a further plane through the end (planes that meet at a slant fix
 //    their point no closer); a crossing that lies within others on faces in the same
 //    two planes (faces of two crystals in one plane) allows an edge but asks for none.
+//    So does a piece inside a further crystal by 1e-5 within the shift of the laws'
+//    turns (1e-7 per unit of its distance from the centre: the program's pi has seven
+//    digits), which the program's planes may put on either side of that depth.
 //    So does a piece shorter than 1e-6 but longer than the engine's touch distance
 //    (corners that far apart are two to it); an edge shorter than the touch distance,
 //    or shorter than 1e-6 where no crossing runs, has no length.

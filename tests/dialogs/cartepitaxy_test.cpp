@@ -28,8 +28,8 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kList = Cepilist::kIdList, kRevise = Cepilist::kIdRevise, kAdd = Cepilist::kIdAdd,
-              kDuplicate = Cepilist::kIdDuplicate, kRead = Cepilist::kIdRead, kDelete = Cepilist::kIdDelete;
+constexpr int kRevise = Cepilist::kIdRevise, kAdd = Cepilist::kIdAdd, kDuplicate = Cepilist::kIdDuplicate,
+              kRead = Cepilist::kIdRead, kDelete = Cepilist::kIdDelete;
 constexpr int kCrystal = Qepidat::kIdCrystal, kHost = Qepidat::kIdFirstIndex, kDist = Qepidat::kIdDist;
 constexpr int kFactor = Qepidat::kIdFactor, kRescale = Qepidat::kIdRescale;
 constexpr const char* kListDlg = "Epitaxial Crystals";

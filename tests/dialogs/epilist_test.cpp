@@ -31,7 +31,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kList = Cepilist::kIdList, kEdges = Cepilist::kIdEdges;
+constexpr int kEdges = Cepilist::kIdEdges;
 constexpr int kRevise = Cepilist::kIdRevise, kDelete = Cepilist::kIdDelete, kAdd = Cepilist::kIdAdd,
               kDuplicate = Cepilist::kIdDuplicate, kRead = Cepilist::kIdRead;
 constexpr int kCaption = Cepilist::kIdCaption;

@@ -26,7 +26,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kList = Cfills::kIdList, kRevise = Cfills::kIdRevise, kDelete = Cfills::kIdDelete, kAdd = Cfills::kIdAdd,
+constexpr int kRevise = Cfills::kIdRevise, kDelete = Cfills::kIdDelete, kAdd = Cfills::kIdAdd,
               kFillAll = Cfills::kIdFillAll, kEdges = Cfills::kIdEdges;
 constexpr int kTitle = Cfilldat::kIdTitle, kH = Cfilldat::kIdH, kRed = Cfilldat::kColourIds.red,
               kGreen = Cfilldat::kColourIds.green, kBlue = Cfilldat::kColourIds.blue, kCrystal = Cfilldat::kIdCrystal;

@@ -38,7 +38,7 @@ constexpr int kEnd16 = Cformint::kIdEnd[15];
 // Crystals 2, 3, 4 and 16 of the epitaxial times.
 constexpr int kStart2 = Cepitimes::kIdStart[0], kEndOf3 = Cepitimes::kIdEnd[1], kStart4 = Cepitimes::kIdStart[2];
 constexpr int kEndOf16 = Cepitimes::kIdEnd[14];
-constexpr int kList = Crconst::kIdList, kRevise = Crconst::kIdRevise, kRates = Crevform::kIdRates;
+constexpr int kRevise = Crconst::kIdRevise, kRates = Crevform::kIdRates;
 constexpr const char* kConstants = "Exponential Growth Rate Constants";
 constexpr const char* kIntervals = "Growth Intervals";
 constexpr const char* kNumError = "Error";

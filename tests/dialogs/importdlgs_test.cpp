@@ -32,7 +32,7 @@ namespace {
 constexpr int kFormat = Cbutimport::kIdFormat;
 constexpr int kCaption = Cimpgen::kIdCaption, kDefaults = Cimpgen::kIdDefaults, kExt = Cimpgen::kIdExt,
               kSym = Cimpgen::kIdSym;
-constexpr int kList = Cciflst::kIdList, kFile = Cciflst::kIdFile;
+constexpr int kFile = Cciflst::kIdFile;
 
 class ImportDialogs : public ModelTest {
 protected:

@@ -28,8 +28,7 @@ namespace {
 constexpr int kTitle = Crevform::kIdTitle, kH = Crevform::kIdH, kK = Crevform::kIdK, kL = Crevform::kIdL,
               kDist = Crevform::kIdDist, kLetter = Crevform::kIdLetter;
 constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kRed = Crevform::kColourIds.red, kPen = Crevform::kIdPen;
-constexpr int kList = Cformlist::kIdList, kRevise = Cformlist::kIdRevise, kDelete = Cformlist::kIdDelete,
-              kAdd = Cformlist::kIdAdd;
+constexpr int kRevise = Cformlist::kIdRevise, kDelete = Cformlist::kIdDelete, kAdd = Cformlist::kIdAdd;
 constexpr int kFactor = Cformlist::kIdFactor, kMultiply = Cformlist::kIdMultiply, kAll = Cformlist::kIdAll;
 constexpr const char* kIntError = "Error";
 

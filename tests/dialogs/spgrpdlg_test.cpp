@@ -24,7 +24,7 @@ namespace vx::test {
 namespace {
 
 constexpr int kHm = Cspgp::kIdHm, kHall = Cspgp::kIdHall, kNumber = Cspgp::kIdNumber, kReset = Cspgp::kIdReset,
-              kList = Cspgp::kIdList, kSelect = Cspgp::kIdSelect;
+              kSelect = Cspgp::kIdSelect;
 constexpr int kKindHm = Cspgp::kIdKindFirst, kKindHall = Cspgp::kIdKindFirst + 1, kKindNumber = Cspgp::kIdKindFirst + 2;
 const char* const kTitle = "Bravais/Donnay/Harker Morphology";
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";

@@ -26,8 +26,8 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kTitle = CStriate::kIdTitle, kList = CStriations::kIdList, kRevise = CStriations::kIdRevise,
-              kDelete = CStriations::kIdDelete, kAdd = CStriations::kIdAdd;
+constexpr int kTitle = CStriate::kIdTitle, kRevise = CStriations::kIdRevise, kDelete = CStriations::kIdDelete,
+              kAdd = CStriations::kIdAdd;
 constexpr int kRandom = CStriations::kIdRandom, kLength = CStriations::kIdLength, kGap = CStriations::kIdGap;
 constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kSpacing = CStriate::kIdSpacing,
               kCrystal = CStriate::kIdCrystal;

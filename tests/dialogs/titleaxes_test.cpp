@@ -22,8 +22,7 @@ namespace {
 constexpr int kCrystalLine = CTitleAxes::kIdCrystal, kTitle = CTitleAxes::kIdTitle, kSystem = CTitleAxes::kIdSystem,
               kSystemText = CTitleAxes::kIdSystemText;
 constexpr int kA = CTitleAxes::kIdFirstField, kB = CTitleAxes::kIdFirstField + 1, kC = CTitleAxes::kIdFirstField + 2,
-              kAl = CTitleAxes::kIdFirstField + 3, kBe = CTitleAxes::kIdFirstField + 4,
-              kGa = CTitleAxes::kIdFirstField + 5;
+              kAl = CTitleAxes::kIdFirstField + 3, kGa = CTitleAxes::kIdFirstField + 5;
 constexpr const char* kDlg = "Title - Axes";
 
 // Crystal xtl of system code sys (trigonal: rhombohedral when rhomb) with the cell.

@@ -37,8 +37,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kBoxed = 200;   // field inside a static box
-constexpr int kLoose = 201;   // field placed straight on the dialog
+constexpr int kBoxed = 200;  // field inside a static box
 
 // A dialog as the program's dialogs build it: OK, Cancel, Help, one field in a static box.
 class BoxDialog : public Validialog {

@@ -344,5 +344,80 @@ TEST_F(CrossingsOracle, APieceInsideAThirdCrystalByTheStrictDepthWithinTheTurnsS
   }
 }
 
+// Individuals a little apart in size: crystal 1 the cube of half-width 1 (faces 1..6),
+// crystal 2 the cube of half-width 1 - gap (7..12), crystal 3 the square prism of the
+// test above (13..18). Its side 15 crosses face 3 (y = 1) along z = sqrt 2 - 1 from
+// x = -0.5 to 1, and face 9 (y = 1 - gap) along z = sqrt 2 - 1 + gap from x = -0.5 to
+// 1 - gap, inside crystal 1 by the gap. Within the shift of the turns the two faces are
+// one plane and one edge runs there; beyond 1e-6 they are two, with an edge each; in
+// between the program may take them for one plane or two: both edges agree, and so
+// does either alone (each lies within 1e-6 of the other's line and ends); none, or one
+// edge twice, does not.
+TEST_F(CrossingsOracle, FacesOfTwoCrystalsWithinAMillionthOfOnePlaneGiveOneEdgeOrOneEach)
+{
+  const double c = std::sqrt(0.5), z = std::sqrt(2.0) - 1;
+  auto planesat = [&](double gap) {
+    const double h = 1 - gap;
+    return test::FacePlanes{{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},   {{0, -1, 0}, 1},   {{0, 0, 1}, 1},
+                            {{0, 0, -1}, 1}, {{1, 0, 0}, h},  {{-1, 0, 0}, h},  {{0, 1, 0}, h},    {{0, -1, 0}, h},
+                            {{0, 0, 1}, h},  {{0, 0, -1}, h}, {{1, 0, 0}, 1.5}, {{-1, 0, 0}, 0.5}, {{0, c, c}, 1},
+                            {{0, c, -c}, 1}, {{0, -c, c}, 1}, {{0, -c, -c}, 1}};
+  };
+  auto outer = [&](double) { return test::Crossing{3, 15, {-0.5, 1, z}, {1, 1, z}}; };
+  auto inner = [&](double gap) { return test::Crossing{9, 15, {-0.5, 1 - gap, z + gap}, {1 - gap, 1 - gap, z + gap}}; };
+  auto isone = [](const test::Crossing& w) { return w.b == 15 && (w.a == 3 || w.a == 9); };
+  struct Row {
+    double gap;
+    int outers, inners;  // the edges given
+    std::string fault;   // "" none
+  };
+  const std::vector<Row> rows = {
+      {5e-8, 1, 0, ""},
+      {5e-8, 1, 1, "faces 3, 15: 2 edges"},
+      {3e-7, 1, 1, ""},
+      {3e-7, 1, 0, ""},
+      {3e-7, 0, 1, ""},
+      {3e-7, 0, 0, "faces 3, 15: 0 edges"},
+      {3e-7, 2, 0, "faces 3, 15: 2 edges"},
+      {9.5e-7, 1, 1, ""},
+      {9.5e-7, 1, 0, ""},
+      {2e-6, 1, 1, ""},
+      {2e-6, 1, 0, "faces 9, 15: 0 edges"},
+  };
+  for (const Row& r : rows) {
+    char trace[80];
+    std::snprintf(trace, sizeof trace, "gap %.3g, %d outer and %d inner edges", r.gap, r.outers, r.inners);
+    SCOPED_TRACE(trace);
+    const test::FacePlanes planes = planesat(r.gap);
+    sixfaces(3);
+    std::vector<test::Crossing> want = test::expectedCrossings(planes);
+    // The check's own crossings: the outer one always, the inner one where the faces
+    // are not one plane to it.
+    for (const test::Crossing& w : {outer(r.gap), inner(r.gap)}) {
+      const bool found = std::any_of(want.begin(), want.end(), [&](const test::Crossing& x) {
+        return x.a == w.a && x.b == w.b &&
+               ((test::near(x.p, w.p, 1e-12) && test::near(x.q, w.q, 1e-12)) ||
+                (test::near(x.p, w.q, 1e-12) && test::near(x.q, w.p, 1e-12)));
+      });
+      EXPECT_TRUE(found || (w.a == 9 && r.gap < 1e-7)) << w.a;
+    }
+    want.erase(std::remove_if(want.begin(), want.end(), isone), want.end());
+    // Within the shift of the turns each crossing of crystal 2 is one of crystal 1 (the
+    // program's one edge there).
+    if (r.gap < 1e-7)
+      want.erase(
+          std::remove_if(want.begin(), want.end(), [](const test::Crossing& w) { return w.a >= 7 && w.a <= 12; }),
+          want.end());
+    for (int i = 0; i < r.outers; i++) want.push_back(outer(r.gap));
+    for (int i = 0; i < r.inners; i++) want.push_back(inner(r.gap));
+    entercrossings(want, 3);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    if (r.fault.empty())
+      EXPECT_TRUE(faults.empty()) << joined(faults);
+    else
+      EXPECT_NE(joined(faults).find(r.fault), std::string::npos) << joined(faults);
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -621,10 +621,35 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // the program's turned planes put 9.98e-6 deep: within the turns' shift of the
       // depth that cuts a crossing away (the crossings check once asked it to be cut).
       {100, 202},
+      // Scaled by 1.12e-6: faces of two individuals 9.5e-7 apart, each crossed by a
+      // face of a third; the program keeps a crossing on each (the crossings check
+      // once asked for one edge; the scales of the test below).
+      {21, 885},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
+// Case 21:885 (a scaled twin of three individuals of a tetragonal crystal, the first law
+// a symmetry of the crystal) at scales from 1e-8 to 1e-4: individuals 1 and 2 differ in
+// size only, their parallel faces s d apart (d from 0.84 to 1.59), and individual 3
+// crosses both, its faces parallel to some of theirs at 2 s d. Up to the shift of the
+// laws' turns the faces are one plane and their crossings one edge; from 1e-6 on two,
+// each with its own; in between one plane or two to the program. The crossings of the
+// inner individual lie inside the outer one by less than 1e-5 up to a scale of 1e-5,
+// and are cut away beyond. At every scale the check agrees (it once failed from 2e-7
+// to 1.12e-6, asking for one edge where the program keeps two planes).
+TEST_F(Sweep, IndividualsALittleApartInSizeCrossAThirdAtEveryScale)
+{
+  const std::string dir = test::tempDir("sweepscales");
+  for (double s : {1e-8, 1e-7, 2e-7, 3e-7, 4.5e-7, 6e-7, 8e-7, 1e-6, 1.12e-6, 1.5e-6, 3e-6, 1e-5, 2e-5, 1e-4}) {
+    test::SweepCase c = test::sweepcase(21, 885, ui);
+    c.scalex = s;
     std::string text;
     for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
     EXPECT_TRUE(text.empty()) << test::describe(c) << text;

@@ -162,22 +162,27 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
       // A piece on a further face of either crystal is none: one along the face, which
       // runs along an edge of that crystal or across one of its faces (faces of two
       // crystals in one plane, turned by a law, agree to some 1e-8): the face's plane
-      // holds the line within kOn, and the line runs along the plane; and one whose
-      // two ends lie within the touch distance of the face's plane, which the engine
-      // takes for points of the plane (a piece that short, where it crosses the face,
-      // is a point of the face to it). A short piece that merely ends at a face it
-      // crosses has its middle within kOn of that face too, and is a crossing.
+      // holds the line within the shift of the turns, and the line runs along the
+      // plane; and one whose two ends lie within the touch distance of the face's
+      // plane, which the engine takes for points of the plane (a piece that short,
+      // where it crosses the face, is a point of the face to it). A short piece that
+      // merely ends at a face it crosses has its middle within kOn of that face too,
+      // and is a crossing. One along a face whose plane holds the line within kOn only
+      // is loose: the faces of individuals a little apart in size stand that far apart,
+      // and the program may take the two planes for one.
       for (const Span& s : pieces) {
         const Point p = along(p0, u, s.t0), q = along(p0, u, s.t1), mid = along(p0, u, (s.t0 + s.t1) / 2);
-        bool onother = false;
+        const double shift = kTurnShift * std::max(1.0, std::sqrt(mid[0] * mid[0] + mid[1] * mid[1] + mid[2] * mid[2]));
+        bool onother = false, loose = false;
         for (int x : {xa, xb})
           for (int f : byxtl[static_cast<size_t>(x - 1)]) {
             if (f == a || f == b) continue;
             const Plane& g = planes[static_cast<size_t>(f - 1)];
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
-            if ((runs && side(g, mid) > -kOn) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
+            if ((runs && side(g, mid) > -shift) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
+            if (runs && side(g, mid) > -kOn) loose = true;
           }
-        if (!onother) out.push_back({a, b, p, q});
+        if (!onother) out.push_back({a, b, p, q, loose});
       }
     }
   return out;
@@ -185,7 +190,12 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
 
 }  // namespace
 
-std::vector<Crossing> expectedCrossings(const FacePlanes& planes) { return crossingsOver(planes, kShortest); }
+std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
+{
+  std::vector<Crossing> out = crossingsOver(planes, kShortest);
+  out.erase(std::remove_if(out.begin(), out.end(), [](const Crossing& s) { return s.loose; }), out.end());
+  return out;
+}
 
 std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
 {
@@ -238,21 +248,32 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   }
   // Each expected crossing is one edge from end to end; no edge is left over. Faces of
   // two crystals in one plane, looking the same way, are one face to an edge on them:
-  // each face stands for the first face in its plane.
-  std::vector<int> first(static_cast<size_t>(nface) + 1);
-  for (int f = 1; f <= nface; f++) {
-    first[static_cast<size_t>(f)] = f;
-    for (int g = 1; g < f; g++) {
-      const Plane &p = plane(f), &q = plane(g);
-      if (std::fabs(p.d - q.d) <= kOn && std::fabs(p.n[0] - q.n[0]) <= kOn && std::fabs(p.n[1] - q.n[1]) <= kOn &&
-          std::fabs(p.n[2] - q.n[2]) <= kOn) {
-        first[static_cast<size_t>(f)] = g;
-        break;
+  // each face stands for the first face in its plane (first). Planes that agree within
+  // the shift of the laws' turns are one plane; those that agree within kOn only may
+  // be one plane or two (individuals a little apart in size), and stand for the first
+  // such face in nearplane only: the crossings on each are expected apart, an edge on
+  // either face may stand for one of them, and one may stand for both.
+  auto firstin = [&](double dist, bool perunit, double normal) {
+    std::vector<int> first(static_cast<size_t>(nface) + 1);
+    for (int f = 1; f <= nface; f++) {
+      first[static_cast<size_t>(f)] = f;
+      const Plane& p = plane(f);
+      const double d = perunit ? dist * std::max(1.0, std::fabs(p.d)) : dist;
+      for (int g = 1; g < f; g++) {
+        const Plane& q = plane(g);
+        if (std::fabs(p.d - q.d) <= d && std::fabs(p.n[0] - q.n[0]) <= normal && std::fabs(p.n[1] - q.n[1]) <= normal &&
+            std::fabs(p.n[2] - q.n[2]) <= normal) {
+          first[static_cast<size_t>(f)] = g;
+          break;
+        }
       }
     }
-  }
+    return first;
+  };
+  const std::vector<int> first = firstin(kTurnShift, true, kTurnShift);
+  const std::vector<int> nearplane = firstin(kOn, false, kOn);
   auto same = [&](int e, const Crossing& s) {
-    auto rep = [&](int f) { return f >= 1 && f <= nface ? first[static_cast<size_t>(f)] : f; };
+    auto rep = [&](int f) { return f >= 1 && f <= nface ? nearplane[static_cast<size_t>(f)] : f; };
     const int fa = rep(cb.edgecf(3, e)), fb = rep(cb.edgecf(4, e)), a = rep(s.a), b = rep(s.b);
     return (fa == a && fb == b) || (fa == b && fb == a);
   };
@@ -284,14 +305,14 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   std::vector<char> loose(want.size(), 1);
   for (const Crossing& s : crossingsOver(planes, touch, -1))
     for (size_t i = 0; i < want.size(); i++)
-      if (sameline(want[i], s)) loose[i] = 0;
+      if (sameline(want[i], s) && !want[i].loose) loose[i] = 0;
   for (const Crossing& s : crossingsOver(planes, touch, 1))
     if (std::none_of(want.begin(), want.end(), [&](const Crossing& w) { return sameline(s, w); })) {
       want.push_back(s);
       loose.push_back(1);
     }
   auto pairof = [&](const Crossing& s) {
-    const int a = first[static_cast<size_t>(s.a)], b = first[static_cast<size_t>(s.b)];
+    const int a = nearplane[static_cast<size_t>(s.a)], b = nearplane[static_cast<size_t>(s.b)];
     return std::make_pair(std::min(a, b), std::max(a, b));
   };
   auto length = [](const Crossing& s) {
@@ -351,26 +372,53 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     if (!on(s.a, x, kOn) || !on(s.b, x, kOn)) return false;
     const double shift = shiftat(w);
     for (int g = 1; g <= nface; g++)
-      if (first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.a)] &&
-          first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.b)] && on(g, w, kThrough) && on(g, x, shift))
+      if (nearplane[static_cast<size_t>(g)] != nearplane[static_cast<size_t>(s.a)] &&
+          nearplane[static_cast<size_t>(g)] != nearplane[static_cast<size_t>(s.b)] && on(g, w, kThrough) &&
+          on(g, x, shift))
         return true;
     return false;
   };
-  std::vector<char> matched(static_cast<size_t>(std::max(cb.nedge - cb.nxedge, 0)), 0);
+  // Each edge counts for one crossing, the nearest of those it stands for (the
+  // crossings of faces in nearly one plane lie within kNearEnd of each other); where a
+  // crossing asked for is left without an edge, an edge that stands for it and counts
+  // for a crossing not asked for, or one counted twice, counts for it instead.
+  const int nx = std::max(cb.nedge - cb.nxedge, 0);
+  std::vector<char> matched(static_cast<size_t>(nx), 0);
+  std::vector<std::vector<size_t>> standsfor(static_cast<size_t>(nx));
+  std::vector<size_t> countsfor(static_cast<size_t>(nx), want.size());
+  std::vector<int> found(want.size(), 0);
+  for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+    const size_t k = static_cast<size_t>(e - cb.nxedge - 1);
+    const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+    auto apart = [&](const Crossing& s) {
+      auto d = [](const Point& x, const Point& y) {
+        return std::sqrt((x[0] - y[0]) * (x[0] - y[0]) + (x[1] - y[1]) * (x[1] - y[1]) + (x[2] - y[2]) * (x[2] - y[2]));
+      };
+      return std::min(d(p, s.p) + d(q, s.q), d(p, s.q) + d(q, s.p));
+    };
+    for (size_t i = 0; i < want.size(); i++) {
+      const Crossing& s = want[i];
+      if (!same(e, s) || !((atend(p, s.p, s) && atend(q, s.q, s)) || (atend(p, s.q, s) && atend(q, s.p, s)))) continue;
+      standsfor[k].push_back(i);
+      if (countsfor[k] == want.size() || apart(s) < apart(want[countsfor[k]])) countsfor[k] = i;
+    }
+    matched[k] = !standsfor[k].empty();
+    if (matched[k]) found[countsfor[k]]++;
+  }
+  for (size_t i = 0; i < want.size(); i++)
+    for (size_t k = 0; k < standsfor.size() && found[i] == 0 && !optional[i]; k++) {
+      const size_t j = countsfor[k];
+      if (j == want.size() || (!optional[j] && found[j] < 2)) continue;
+      if (std::find(standsfor[k].begin(), standsfor[k].end(), i) == standsfor[k].end()) continue;
+      found[j]--;
+      found[i]++;
+      countsfor[k] = i;
+    }
   for (size_t i = 0; i < want.size(); i++) {
     const Crossing& s = want[i];
-    int found = 0;
-    for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
-      if (!same(e, s)) continue;
-      const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
-      if ((atend(p, s.p, s) && atend(q, s.q, s)) || (atend(p, s.q, s) && atend(q, s.p, s))) {
-        found++;
-        matched[static_cast<size_t>(e - cb.nxedge - 1)] = 1;
-      }
-    }
-    if (found != 1 && !(optional[i] && found == 0))
-      fault("faces %d, %d: %d edges from (%.6f %.6f %.6f) to (%.6f %.6f %.6f)", s.a, s.b, found, s.p[0], s.p[1], s.p[2],
-            s.q[0], s.q[1], s.q[2]);
+    if (found[i] != 1 && !(optional[i] && found[i] == 0))
+      fault("faces %d, %d: %d edges from (%.6f %.6f %.6f) to (%.6f %.6f %.6f)", s.a, s.b, found[i], s.p[0], s.p[1],
+            s.p[2], s.q[0], s.q[1], s.q[2]);
   }
   // Where four or more planes meet in one point of the test's planes, the program's
   // meet in points up to some 1e-6 apart (its turns, as above), and an edge between
@@ -383,7 +431,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     if (!closeto(x, w, kNearEnd)) return false;
     std::vector<int> through;
     for (int g = 1; g <= nface; g++) {
-      const int r = first[static_cast<size_t>(g)];
+      const int r = nearplane[static_cast<size_t>(g)];
       if (std::find(through.begin(), through.end(), r) == through.end() && on(g, w, kThrough) && on(g, x, shiftat(w)))
         through.push_back(r);
     }

@@ -11,10 +11,14 @@
 
 namespace vx::test {
 
-// One intercrystal edge to expect: faces a < b of two crystals, and its ends.
+// One intercrystal edge to expect: faces a < b of two crystals, and its ends; loose
+// when it runs along a further face of either crystal whose plane lies farther from it
+// than the shift of the laws' turns but within 1e-6, which the program may take for
+// that face's edge.
 struct Crossing {
   int a, b;
   Point p, q;
+  bool loose = false;
 };
 
 // The planes of faces 1..nface, face f at index f - 1; each face belongs to the crystal
@@ -42,6 +46,10 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 //    planes and of a further plane through the end (planes that meet at a slant fix
 //    their point no closer); a crossing that lies within others on faces in the same
 //    two planes (faces of two crystals in one plane) allows an edge but asks for none.
+//    Faces of two crystals in parallel planes apart by more than the shift of the laws'
+//    turns and at most 1e-6 (individuals a little apart in size) may be one plane to
+//    the program or two: their crossings with a third face are each an edge of its own
+//    and one of them may stand for both; a loose crossing allows an edge too.
 //    So does a piece inside a further crystal by 1e-5 within the shift of the laws'
 //    turns (1e-7 per unit of its distance from the centre: the program's pi has seven
 //    digits), which the program's planes may put on either side of that depth.

@@ -374,7 +374,9 @@ TEST_F(SharedFaceTest, OverlapShowsTheLaterFaceEvenlyOverTheEarlier)
     for (double opacity : {0.5, 1.0}) {
       const Overlaps o = look(std::string("shared-") + c.name + (opacity < 1 ? "-translucent" : "-opaque"), opacity);
       EXPECT_GE(o.pairs, 1) << "opacity " << opacity << ": no pair of faces in one plane to look at";
-      if (!c.quartz) EXPECT_GE(o.known, 1) << "opacity " << opacity << ": no face alone to compare with";
+      if (!c.quartz) {
+        EXPECT_GE(o.known, 1) << "opacity " << opacity << ": no face alone to compare with";
+      }
       EXPECT_EQ(o.speckles, 0) << "opacity " << opacity << ": " << o.says;
     }
   }

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "support/crossings.h"
 #include "support/fixture.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
@@ -40,13 +42,27 @@ void sixfaces(int nxtl)
   for (int f = 1; f <= cb.nface; f++) cb.facextl(f) = (f + 5) / 6;
 }
 
+// A corner of an individual, on the faces given.
+struct OwnCorner {
+  test::Point x;
+  std::vector<int> faces;
+};
+
 // The tables of crystals of six faces each whose intercrystal edges are the crossings
-// given, each end a corner of its own on the crossing's two faces.
-void entercrossings(const std::vector<test::Crossing>& edges, int nxtl = 2)
+// given, each end a corner of its own on the crossing's two faces; the individuals'
+// own corners (no edges of theirs) before them.
+void entercrossings(const std::vector<test::Crossing>& edges, int nxtl = 2, const std::vector<OwnCorner>& own = {})
 {
   sixfaces(nxtl);
   cb.ncornind = cb.ncorn = 0;
   cb.nxedge = cb.nedge = 0;
+  for (const OwnCorner& o : own) {
+    const int c = ++cb.ncorn;
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = o.x[static_cast<std::size_t>(k - 1)];
+    cb.cornnf(c) = static_cast<int>(o.faces.size());
+    for (std::size_t s = 0; s < o.faces.size(); s++) cb.cornface(static_cast<int>(s) + 1, c) = o.faces[s];
+  }
+  cb.ncornind = cb.ncorn;
   for (const test::Crossing& s : edges) {
     for (const test::Point& x : {s.p, s.q}) {
       const int c = ++cb.ncorn;
@@ -257,6 +273,71 @@ TEST_F(CrossingsOracle, APieceShorterThanAMillionthBeyondTheTouchDistanceAllowsA
   }
 }
 
+// A piece whose far end lies within the touch distance of the plane of the face that
+// ends it at the near end (one it runs into at a slant), by the test's planes, is a
+// point of that face to the program; within the shift of the turns of the touch
+// distance, its planes may keep the end apart. Crystal 1 the cube of half-width 1 with
+// its +x face slanted to (0.3, sqrt 0.91, 0), through x = 1 at y = 1; crystal 2 the
+// box of x from 1 - len to 5 turned by 0.01 about x (its +y face 9). Faces 3 and 9
+// cross along y = 1 from x = 1 - len (crystal 2's -x face, 8) to 1 (face 1), the far
+// end 0.3 len inside face 1. The touch distance is 2e-7 of 5, 1e-6; the turns' shift
+// at the end 1.41e-7 on each of the three planes that fix it (n(1) = 0.954 n(3) - 0.3
+// n(8)) and on face 1: 3.2e-7 in all.
+TEST_F(CrossingsOracle, AnEndWithinTheShiftOfTheTurnsOfTheTouchDistanceMayBeAPointOfTheFaceOrNot)
+{
+  const double eps = 0.01, cphi = 0.3, sphi = std::sqrt(1 - cphi * cphi);
+  const double z = (1 - std::cos(eps)) / std::sin(eps);
+  auto planesat = [&](double len) {
+    test::FacePlanes planes = turnedcubes(eps);
+    planes[0] = {{cphi, sphi, 0}, cphi + sphi};
+    planes[6].d = 5;
+    planes[7].d = -(1 - len);
+    return planes;
+  };
+  auto is39 = [](const test::Crossing& w) { return w.a == 3 && w.b == 9; };
+  struct Row {
+    double len;
+    bool edge;          // the edge of faces 3 and 9 given (edge N)
+    std::string fault;  // "" none
+  };
+  const std::vector<Row> rows = {
+      // 0.3 len = 4.5e-7, within the touch distance by more than the band: no crossing.
+      {1.5e-6, true, "edge N on faces 3, 9 is no expected crossing"},
+      {1.5e-6, false, ""},
+      // 9e-7, within the touch distance by less than the band: the edge is allowed,
+      // none asked for.
+      {3e-6, true, ""},
+      {3e-6, false, ""},
+      // 1.8e-6, beyond the touch distance by more than the band.
+      {6e-6, true, ""},
+  };
+  for (const Row& r : rows) {
+    char trace[80];
+    std::snprintf(trace, sizeof trace, "len %.3g %s the edge", r.len, r.edge ? "with" : "without");
+    SCOPED_TRACE(trace);
+    const test::FacePlanes planes = planesat(r.len);
+    sixfaces(2);
+    std::vector<test::Crossing> want = test::expectedCrossings(planes);
+    // The far end's distance from face 1; the test's planes keep the piece where it
+    // lies beyond the touch distance.
+    const test::Crossing piece{3, 9, {1 - r.len, 1, z}, {1, 1, z}};
+    const test::Plane& g = planes[0];
+    EXPECT_NEAR(g.n[0] * piece.p[0] + g.n[1] * piece.p[1] - g.d, -cphi * r.len, 1e-15);
+    EXPECT_EQ(std::any_of(want.begin(), want.end(), is39), cphi * r.len > 1e-6);
+    want.erase(std::remove_if(want.begin(), want.end(), is39), want.end());
+    if (r.edge) want.push_back(piece);
+    entercrossings(want);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    std::string fault = r.fault;
+    if (const std::size_t n = fault.find(" N "); n != std::string::npos)
+      fault.replace(n, 3, " " + std::to_string(want.size()) + " ");
+    if (fault.empty())
+      EXPECT_TRUE(faults.empty()) << joined(faults);
+    else
+      EXPECT_NE(joined(faults).find(fault), std::string::npos) << joined(faults);
+  }
+}
+
 // A crossing of two crystals inside a third by the check's depth for "strictly inside"
 // (1e-5), within the shift of the laws' turns (1e-7 per unit of distance): the
 // program's planes, turned with its seven-digit pi, put it that much deeper or less
@@ -417,6 +498,77 @@ TEST_F(CrossingsOracle, FacesOfTwoCrystalsWithinAMillionthOfOnePlaneGiveOneEdgeO
     else
       EXPECT_NE(joined(faults).find(r.fault), std::string::npos) << joined(faults);
   }
+}
+
+// The corners of a long individual, turned by the program: the needle |x| <= 30,
+// |y|, |z| <= 1 (faces 1..6), and the needle turned twice by 120 degrees about [1 1 0]
+// (7..12), as a cyclic twin's third individual. The check's planes are turned
+// exactly; the program turns the corners with its seven-digit pi (3.1415927), 240
+// degrees by 6.19e-8 radians too far, which moves a corner 30 units out by 1.27e-6
+// across its faces: off the exact planes by more than 1e-6, within the shift of the
+// turns (1e-7 per unit of distance). A corner moved off its face beyond that shift
+// is no corner of it.
+TEST_F(CrossingsOracle, AnIndividualsCornerFarOutLiesOnItsFacesWithinTheShiftOfTheTurns)
+{
+  const double len = 30;
+  const test::FacePlanes needle = {{{1, 0, 0}, len}, {{-1, 0, 0}, len}, {{0, 1, 0}, 1},
+                                   {{0, -1, 0}, 1},  {{0, 0, 1}, 1},    {{0, 0, -1}, 1}};
+  const test::V3 axis{1, 1, 0};
+  const test::M3 exact = test::rodrigues(axis, 240);
+  double one[9];
+  turnmatrix(axis.data(), 120, one);
+  test::M3 turn;
+  std::copy(one, one + 9, turn.begin());
+  const test::M3 program = test::product(turn, turn);
+  test::FacePlanes planes = needle;
+  for (const test::Plane& p : needle) planes.push_back({test::turnedby(exact, p.n), p.d});
+  sixfaces(2);
+  const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  // The needle's corners and their faces, the second individual's turned by m.
+  auto cornersby = [&](const test::M3& m) {
+    std::vector<OwnCorner> own;
+    for (int x = 0; x < 2; x++)
+      for (double sx : {1.0, -1.0})
+        for (double sy : {1.0, -1.0})
+          for (double sz : {1.0, -1.0}) {
+            const test::Point c{sx * len, sy, sz};
+            const std::vector<int> faces = {sx > 0 ? 1 : 2, sy > 0 ? 3 : 4, sz > 0 ? 5 : 6};
+            OwnCorner o{x == 0 ? c : test::turnedby(m, c), faces};
+            if (x == 1)
+              for (int& f : o.faces) f += 6;
+            own.push_back(o);
+          }
+    return own;
+  };
+  auto length = [](const test::Point& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]); };
+  // The program's corners off the exact planes: beyond 1e-6, within 240 degrees' error
+  // of the seven-digit pi times the distance.
+  const double error = 240 * (3.1415927 / std::acos(-1.0) - 1) * std::acos(-1.0) / 180;
+  ASSERT_NEAR(error, 6.19e-8, 1e-10);
+  double farthest = 0;
+  for (const OwnCorner& o : cornersby(program))
+    for (int f : o.faces) {
+      const test::Plane& p = planes[static_cast<std::size_t>(f - 1)];
+      const double off = std::fabs(p.n[0] * o.x[0] + p.n[1] * o.x[1] + p.n[2] * o.x[2] - p.d);
+      EXPECT_LE(off, error * length(o.x) + 1e-12);
+      farthest = std::max(farthest, off);
+    }
+  EXPECT_GT(farthest, 1.2e-6);
+  // Turned exactly or by the program, the corners agree.
+  for (bool turned : {false, true}) {
+    entercrossings(want, 2, cornersby(turned ? program : exact));
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    EXPECT_TRUE(faults.empty()) << (turned ? "the program's turn\n" : "the exact turn\n") << joined(faults);
+  }
+  // A corner 30 units out moved off its face by 4.2e-6, beyond the 1e-6 of a point on
+  // a plane and the shift there (3e-6): no corner of that face.
+  std::vector<OwnCorner> moved = cornersby(exact);
+  OwnCorner& far = moved[8];  // (30, 1, 1) turned, on faces 7, 9 and 11
+  const test::V3 out = test::turnedby(exact, {0, 0, 1});
+  for (int k = 0; k < 3; k++) far.x[static_cast<std::size_t>(k)] += 4.2e-6 * out[static_cast<std::size_t>(k)];
+  entercrossings(want, 2, moved);
+  EXPECT_NE(joined(test::crossingFaults(planes, 100)).find("corner 9 lies 4.2e-06 off its face 11"), std::string::npos)
+      << joined(test::crossingFaults(planes, 100));
 }
 
 }  // namespace

@@ -625,6 +625,16 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // face of a third; the program keeps a crossing on each (the crossings check
       // once asked for one edge; the scales of the test below).
       {21, 885},
+      // A cyclic twin of a long triclinic crystal, two turns of 120 degrees: the third
+      // individual's corners 17 units out lie 1.05e-6 off its exactly turned faces, the
+      // seven-digit pi's 6.2e-8 radians over 240 degrees (the crossings check once held
+      // them to 1e-6).
+      {22, 425},
+      // Scaled by 1.4e-6: faces 11 and 58 of two individuals cross along a piece of
+      // 7.8e-7 whose far end lies 2.33e-7 inside face 24, just within the touch distance
+      // (2.47e-7), where the program's mirrored planes put it 2.61e-7 inside and keep
+      // the edge (the crossings check once took it for a point of face 24).
+      {28, 825},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

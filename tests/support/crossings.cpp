@@ -52,17 +52,21 @@ double beyond(const FacePlanes& planes, const std::vector<int>& faces, const Poi
   return m;
 }
 
+// A piece of a line from t0 to t1, and the faces whose planes end it there (0 none).
 struct Span {
   double t0, t1;
+  int h0 = 0, h1 = 0;
 };
 
 // The part of the line p + t u strictly inside the crystal of the faces, (lo, hi), and
-// the part inside it, [a, b]; false when no part lies strictly inside.
+// the part inside it, [a, b], between the planes of faces fa and fb; false when no part
+// lies strictly inside.
 bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point& p, const Point& u, double strict,
-            double& lo, double& hi, double& a, double& b)
+            double& lo, double& hi, double& a, double& b, int& fa, int& fb)
 {
   lo = a = -HUGE_VAL;
   hi = b = HUGE_VAL;
+  fa = fb = 0;
   if (faces.empty()) return false;
   for (int f : faces) {
     const Plane& q = planes[static_cast<size_t>(f - 1)];
@@ -73,10 +77,16 @@ bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point
     }
     if (rate > 0) {
       hi = std::min(hi, (-strict - s) / rate);
-      b = std::min(b, -s / rate);
+      if (-s / rate < b) {
+        b = -s / rate;
+        fb = f;
+      }
     } else {
       lo = std::max(lo, (-strict - s) / rate);
-      a = std::max(a, -s / rate);
+      if (-s / rate > a) {
+        a = -s / rate;
+        fa = f;
+      }
     }
   }
   return lo < hi;
@@ -95,7 +105,9 @@ double touchof(const FacePlanes& planes)
 // by kStrict plus (deeper > 0) or less (deeper < 0) the shift of the laws' turns at
 // the piece's ends: the program's planes, turned with its seven-digit pi, put a point
 // of the piece that much deeper or less deep, so that a piece inside by kStrict within
-// that shift may be cut away or kept.
+// that shift may be cut away or kept. Likewise an end of a piece within the touch
+// distance of a further face's plane, or just beyond it, by less than the shift of the
+// turns there (below) is none of its points (deeper > 0) or one (deeper < 0).
 std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, int deeper = 0)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
@@ -121,6 +133,7 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
       for (int k = 0; k < 3; k++) p0[k] = (pa.d * bu[k] + pb.d * ua[k]) / lu2;
       // In both crystals.
       double t0 = -1e9, t1 = 1e9;
+      int h0 = 0, h1 = 0;
       bool empty = false;
       for (int x : {xa, xb})
         for (int f : byxtl[static_cast<size_t>(x - 1)]) {
@@ -128,12 +141,17 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
           const Plane& q = planes[static_cast<size_t>(f - 1)];
           const double s = q.n[0] * u[0] + q.n[1] * u[1] + q.n[2] * u[2];
           const double r = -side(q, p0);
-          if (std::fabs(s) < 1e-12)
+          if (std::fabs(s) < 1e-12) {
             empty = r < -1e-9;
-          else if (s > 0)
-            t1 = std::min(t1, r / s);
-          else
-            t0 = std::max(t0, r / s);
+          } else if (s > 0) {
+            if (r / s < t1) {
+              t1 = r / s;
+              h1 = f;
+            }
+          } else if (r / s > t0) {
+            t0 = r / s;
+            h0 = f;
+          }
         }
       if (empty || (t1 - t0) * lu <= shortest) continue;
       // Less what lies strictly inside a further crystal.
@@ -143,19 +161,20 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
         reach = std::max(reach, std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]));
       }
       const double strict = kStrict + deeper * kTurnShift * reach;
-      std::vector<Span> pieces{{t0, t1}};
+      std::vector<Span> pieces{{t0, t1, h0, h1}};
       for (int x = 1; x <= cb.nxtl; x++) {
         if (x == xa || x == xb) continue;
         double lo, hi, ca, cb2;
-        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, strict, lo, hi, ca, cb2)) continue;
+        int fa, fb;
+        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, strict, lo, hi, ca, cb2, fa, fb)) continue;
         std::vector<Span> rest;
         for (const Span& s : pieces) {
           if (!(lo < s.t1 && hi > s.t0)) {
             rest.push_back(s);
             continue;
           }
-          if ((ca - s.t0) * lu > shortest) rest.push_back({s.t0, ca});
-          if ((s.t1 - cb2) * lu > shortest) rest.push_back({cb2, s.t1});
+          if ((ca - s.t0) * lu > shortest) rest.push_back({s.t0, ca, s.h0, fa});
+          if ((s.t1 - cb2) * lu > shortest) rest.push_back({cb2, s.t1, fb, s.h1});
         }
         pieces = std::move(rest);
       }
@@ -170,6 +189,26 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
       // and is a crossing. One along a face whose plane holds the line within kOn only
       // is loose: the faces of individuals a little apart in size stand that far apart,
       // and the program may take the two planes for one.
+      // The program's end of a piece is where its planes of a, b and the face h that
+      // ends it meet, each within the shift of the turns of the test's: n(g) = ca n(a)
+      // + cb n(b) + ch n(h) puts it off the plane of a further face g by the test's end's
+      // distance within (|ca| + |cb| + |ch| + 1) shifts (g's own shift the 1), at most
+      // kOn. An end within that band of the touch distance may be a point of g to the
+      // program or not: deeper > 0 takes it for none, deeper < 0 for one.
+      auto band = [&](const Point& e, int h, int f) {
+        if (h < 1 || h > nface || h == f) return 0.0;
+        const Point& nh = planes[static_cast<size_t>(h - 1)].n;
+        const Point& ng = planes[static_cast<size_t>(f - 1)].n;
+        auto det = [](const Point& x, const Point& y, const Point& z) {
+          return x[0] * (y[1] * z[2] - y[2] * z[1]) - x[1] * (y[0] * z[2] - y[2] * z[0]) +
+                 x[2] * (y[0] * z[1] - y[1] * z[0]);
+        };
+        const double d = det(na, nb, nh);
+        if (!(std::fabs(d) > 1e-12)) return kOn;
+        const double sum = std::fabs(det(ng, nb, nh)) + std::fabs(det(na, ng, nh)) + std::fabs(det(na, nb, ng));
+        const double shift = kTurnShift * std::max(1.0, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
+        return std::min(kOn, shift * (1 + sum / std::fabs(d)));
+      };
       for (const Span& s : pieces) {
         const Point p = along(p0, u, s.t0), q = along(p0, u, s.t1), mid = along(p0, u, (s.t0 + s.t1) / 2);
         const double shift = kTurnShift * std::max(1.0, std::sqrt(mid[0] * mid[0] + mid[1] * mid[1] + mid[2] * mid[2]));
@@ -179,7 +218,9 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
             if (f == a || f == b) continue;
             const Plane& g = planes[static_cast<size_t>(f - 1)];
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
-            if ((runs && side(g, mid) > -shift) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
+            const bool touches =
+                side(g, p) > -(touch - deeper * band(p, s.h0, f)) && side(g, q) > -(touch - deeper * band(q, s.h1, f));
+            if ((runs && side(g, mid) > -shift) || touches) onother = true;
             if (runs && side(g, mid) > -kOn) loose = true;
           }
         if (!onother) out.push_back({a, b, p, q, loose});
@@ -227,14 +268,22 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
         fault("%s %d lies inside crystal %d, %.3g beyond its nearest face", what, i, x0,
               -beyond(planes, byxtl[static_cast<size_t>(x0 - 1)], x));
   };
-  // An individual's own corner that names a face of another crystal lies on it too.
-  for (int c = 1; c <= std::min(cb.ncornind, cb.ncorn); c++)
+  // An individual's own corner lies on the faces it names, its own and any of another
+  // crystal. It is the main crystal's corner turned by the program's law (its seven-
+  // digit pi), on the program's planes: those lie off the test's, turned exactly, by
+  // up to the shift of the turns at the corner (kTurnShift per unit of its distance
+  // from the centre, beyond kOn where the corners of a long crystal lie farther out
+  // than 10).
+  for (int c = 1; c <= std::min(cb.ncornind, cb.ncorn); c++) {
+    const Point x = corner(c);
+    const double on = kOn + kTurnShift * std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
     for (int s = 1; s <= cb.cornnf(c); s++) {
       const int f = cb.cornface(s, c);
       if (f < 1 || f > nface) continue;
-      const double off = side(plane(f), corner(c));
-      if (std::fabs(off) > kOn) fault("corner %d lies %.3g off its face %d", c, off, f);
+      const double off = side(plane(f), x);
+      if (std::fabs(off) > on) fault("corner %d lies %.3g off its face %d", c, off, f);
     }
+  }
   for (int c = cb.ncornind + 1; c <= cb.ncorn; c++) {
     std::vector<int> faces;
     for (int s = 1; s <= cb.cornnf(c); s++) faces.push_back(cb.cornface(s, c));
@@ -294,9 +343,10 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // on faces in its two planes (shortest first, within kNearEnd) is no edge of its own:
   // an edge from end to end of it is allowed, not asked for.
   // A piece inside a further crystal by kStrict within the shift of the turns may be
-  // cut away or kept by the program (crossingsOver): one the check keeps but would cut
-  // with a little less depth, and one it cuts but would keep with a little more, allow
-  // an edge and ask for none.
+  // cut away or kept by the program (crossingsOver), and so may a piece with an end
+  // within that shift of the touch distance of a further face: one the check keeps but
+  // would cut with a little less depth (or take for a point of the face), and one it
+  // cuts but would keep with a little more, allow an edge and ask for none.
   auto sameline = [&](const Crossing& s, const Crossing& w) {
     return first[static_cast<size_t>(w.a)] == first[static_cast<size_t>(s.a)] &&
            first[static_cast<size_t>(w.b)] == first[static_cast<size_t>(s.b)] &&

@@ -36,8 +36,10 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 // Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the
 // last calculation differ from what the planes give, each a line of text, at most max
 // of them; empty when none:
-//  - a corner off a face it names (any corner), outside a crystal whose face it names,
-//    or strictly inside a crystal (beyond all its planes by more than 1e-5);
+//  - a corner off a face it names (any corner; an individual's own corner by more than
+//    1e-6 plus the shift of the laws' turns at it, 1e-7 per unit of its distance from
+//    the centre), outside a crystal whose face it names, or strictly inside a crystal
+//    (beyond all its planes by more than 1e-5);
 //  - an edge with a point (its ends, its quarters and its middle) off one of its two
 //    faces or strictly inside a crystal;
 //  - an expected crossing that is not one edge on its two faces from end to end, or an
@@ -53,6 +55,10 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 //    So does a piece inside a further crystal by 1e-5 within the shift of the laws'
 //    turns (1e-7 per unit of its distance from the centre: the program's pi has seven
 //    digits), which the program's planes may put on either side of that depth.
+//    So does a piece with an end within the touch distance of a further face's plane,
+//    or just beyond it, by less than the shift of the laws' turns on the three planes
+//    that fix the end and on the face (the program's planes may keep the end apart
+//    from the face or take it for a point of it).
 //    So does a piece shorter than 1e-6 but longer than the engine's touch distance
 //    (corners that far apart are two to it); an edge shorter than the touch distance,
 //    or shorter than 1e-6 where no crossing runs, has no length.

@@ -395,7 +395,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     double reach = 0;  // [0, reach] covered
     for (const auto& [t0, t1] : spans)
       if (t0 <= reach + kNearEnd) reach = std::max(reach, t1);
-    optional[i] = reach >= len - kNearEnd;
+    optional[i] = !spans.empty() && reach >= len - kNearEnd;
   }
   // An end of a crossing is where the two planes of its faces meet a third. Where the
   // three meet at a slant (a line that runs into a plane at a small angle, faces of two

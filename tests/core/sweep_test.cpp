@@ -225,6 +225,68 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   }
 }
 
+// The corners of the check's solids where more than three planes meet: the clip leaves
+// such a corner in each of its faces as two or more points a rounding apart, and each
+// is still the corner where the face's outline turns. A pyramid of four faces through
+// its apex A = (-1, 0.06, 1) on the base z >= 0, cut by a plane through A, is the
+// tetrahedron of A and the three corners on the base (each solved exactly, in
+// rationals, from its three planes; two of the faces only touch at A); its clip holds A
+// twice in the faces through it. The unit cube with its corner (1, 1, 1) given twice,
+// 3e-14 apart, in each of its faces, has eight corners; a point along a side given
+// twice is none.
+TEST_F(Sweep, ACornerTheClipLeavesTwiceInEachOfItsFacesIsOneCorner)
+{
+  const test::Point apex = {-1, 0.06, 1};
+  auto through = [&apex](const test::Point& n) {
+    return test::Plane{n, n[0] * apex[0] + n[1] * apex[1] + n[2] * apex[2]};
+  };
+  const std::vector<test::Plane> pyramid = {
+      through({0.9, -0.43, 0.55}),   through({0.02, 1, 0.93}), through({-0.95, 0.3, 1.46}),
+      through({-0.37, -0.93, 0.34}), {{0, 0, -1}, 0},          through({0.66, 0.75, -0.15})};
+  const std::vector<test::Point> want = {apex,
+                                         {-2.467873303167421, 0.27840120663650075, 0},
+                                         {-2.2520593080724876, 0.9618121911037891, 0},
+                                         {-0.656556645851918, -0.4422301516503122, 0}};
+  const test::Polytope p = test::solidof(pyramid);
+  const std::vector<test::Point> got = test::cornersof(p, 1e-12 * 3);
+  EXPECT_EQ(got.size(), want.size());
+  for (const test::Point& w : want)
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const test::Point& g) { return test::near(g, w, 1e-12); }))
+        << w[0] << " " << w[1] << " " << w[2];
+  // Its volume as that of the tetrahedron of the four corners.
+  auto minus = [](const test::Point& a, const test::Point& b) {
+    return test::Point{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+  };
+  const test::Point u = minus(want[1], want[0]), v = minus(want[2], want[0]), w = minus(want[3], want[0]);
+  const double six =
+      u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) + u[2] * (v[0] * w[1] - v[1] * w[0]);
+  EXPECT_NEAR(test::volume(p), std::fabs(six) / 6, 1e-12);
+
+  // The cube by hand.
+  test::Polytope cube;
+  for (int axis = 0; axis < 3; axis++)
+    for (double sign : {1.0, -1.0}) {
+      test::Polygon f;
+      f.n[static_cast<std::size_t>(axis)] = sign;
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; k++) {
+        test::Point c{};
+        c[static_cast<std::size_t>(axis)] = sign;
+        c[static_cast<std::size_t>(a)] = su[k];
+        c[static_cast<std::size_t>(b)] = sv[k] * sign;
+        f.corner.push_back(c);
+        if (c == test::Point{1, 1, 1}) f.corner.push_back({1 - 2e-14, 1 + 2e-14, 1 - 1e-14});
+      }
+      cube.faces.push_back(f);
+    }
+  EXPECT_EQ(test::cornersof(cube, 1e-12).size(), 8u);
+  // The middle of a side of the face x = 1, given twice.
+  test::Polygon& side = cube.faces[0];
+  side.corner.insert(side.corner.begin() + 1, {{1, 0, -1}, {1, 1e-14, -1}});
+  EXPECT_EQ(test::cornersof(cube, 1e-12).size(), 8u);
+}
+
 // The crossings oracle on two boxes: crystal 1 the cube |x|, |y|, |z| <= 1 with its
 // face x <= 1 turned about the line x = 1, y = 0 (normal (r, sqrt(1 - r^2), 0)),
 // crystal 2 the box 1 - len <= x <= 3, -2 <= y <= 0, -1.5 <= z <= 1 + top. Crystal 1's
@@ -510,6 +572,11 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // A plane 2.5e-7 off both ends of a short edge (1.4e-6) of the crystal, that it
       // crosses at a slant: its ends, each put on the plane, are one corner.
       {2027, 524},
+      // Two planes, the first exactly through an edge, at whose end it meets four faces of
+      // (211) and two of (221) (three of the faces bound the cut solid there): the check's
+      // clip left that corner twice, 3e-14 apart, in each of its faces, and took it for
+      // none (the engine's corner was right).
+      {27, 987},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

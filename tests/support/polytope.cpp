@@ -191,14 +191,22 @@ double surface(const Polytope& p)
 
 std::vector<Point> cornersof(const Polytope& p, double tol)
 {
-  // A corner of a face where its outline turns (not a point along a side).
+  // A corner of a face where its outline turns (not a point along a side). Where more
+  // than three planes meet, the clip may leave the corner in each face as two or more
+  // points a rounding apart (within tol, one corner): the turn is that of the outline
+  // from the points before them to those after them, not that of the side of no length
+  // between them, which would take every one of them for a point along a side.
   const double scale = scaleof(p), straight = 1e-12 * scale * scale;
   std::vector<Point> out;
   for (const Polygon& f : p.faces) {
     const std::size_t m = f.corner.size();
     for (std::size_t i = 0; i < m; i++) {
       const Point& c = f.corner[i];
-      const Point t = cross(sub(c, f.corner[(i + m - 1) % m]), sub(f.corner[(i + 1) % m], c));
+      std::size_t before = 1, after = 1;
+      while (before < m && near(f.corner[(i + m - before) % m], c, tol)) before++;
+      while (after < m && near(f.corner[(i + after) % m], c, tol)) after++;
+      if (before == m) continue;  // the face is a point
+      const Point t = cross(sub(c, f.corner[(i + m - before) % m]), sub(f.corner[(i + after) % m], c));
       if (length(t) <= straight) continue;
       if (std::none_of(out.begin(), out.end(), [&](const Point& q) { return near(q, c, tol); })) out.push_back(c);
     }

@@ -571,5 +571,36 @@ TEST_F(CrossingsOracle, AnIndividualsCornerFarOutLiesOnItsFacesWithinTheShiftOfT
       << joined(test::crossingFaults(planes, 100));
 }
 
+// A rod of 5e-5 square (crystal 2, x from 0 to 2) through face +x of the cube of
+// half-width 1: its four sides cross that face in a square ring of 5e-5, each piece
+// alone on its pair of planes, and each is asked for however short.
+TEST_F(CrossingsOracle, AShortCrossingAloneOnItsPlanesIsAskedFor)
+{
+  const double w = 5e-5;
+  const test::FacePlanes planes = {{{1, 0, 0}, 1}, {{-1, 0, 0}, 1}, {{0, 1, 0}, 1}, {{0, -1, 0}, 1},
+                                   {{0, 0, 1}, 1}, {{0, 0, -1}, 1}, {{1, 0, 0}, 2}, {{-1, 0, 0}, 0},
+                                   {{0, 1, 0}, w}, {{0, -1, 0}, 0}, {{0, 0, 1}, w}, {{0, 0, -1}, 0}};
+  sixfaces(2);
+  const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  ASSERT_EQ(want.size(), 4u);
+  for (const test::Crossing& s : want) {
+    EXPECT_EQ(s.a, 1);
+    EXPECT_NEAR(s.p[0], 1, 1e-15);
+    EXPECT_NEAR(s.q[0], 1, 1e-15);
+    EXPECT_NEAR(std::hypot(s.q[1] - s.p[1], s.q[2] - s.p[2]), w, 1e-15);
+  }
+  entercrossings(want);
+  EXPECT_TRUE(test::crossingFaults(planes).empty()) << joined(test::crossingFaults(planes));
+  for (std::size_t left = 0; left < want.size(); left++) {
+    std::vector<test::Crossing> edges = want;
+    edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(left));
+    entercrossings(edges);
+    const std::string faults = joined(test::crossingFaults(planes, 100));
+    char text[40];
+    std::snprintf(text, sizeof text, "faces %d, %d: 0 edges", want[left].a, want[left].b);
+    EXPECT_NE(faults.find(text), std::string::npos) << "without " << text << "\n" << faults;
+  }
+}
+
 }  // namespace
 }  // namespace vx

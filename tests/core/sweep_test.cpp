@@ -510,6 +510,9 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // A plane 2.5e-7 off both ends of a short edge (1.4e-6) of the crystal, that it
       // crosses at a slant: its ends, each put on the plane, are one corner.
       {2027, 524},
+      // Three rhombic sections of [112], (1 1 2) and (1 1 -1) in one zone with it: two are
+      // one plane, whose corners carried both, so that every two of them shared two faces.
+      {24, 721},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

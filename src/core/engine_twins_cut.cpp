@@ -153,6 +153,14 @@ void dropgrazing(int x, double tol, bool onplane = false)
          p <= cb.nface && onplane && f <= cb.nactwk && !at.empty() && !drop[f - f0]; p++)
       if (std::all_of(at.begin(), at.end(), [p](int c) { return oncorner(c, p); })) drop[f - f0] = 1;
   }
+  // A plane that bounds the solid in the very corners of an earlier plane is that plane
+  // given again (two rhombic sections of one twin axis whose indices lie in one zone
+  // with it, or a plane typed twice): the earlier one alone is the face there. Kept
+  // both, every corner of the face would lie on both, and every two of them would share
+  // two faces.
+  for (int p = std::max(cb.nactwk + 1, f0); p <= cb.nface; p++)
+    for (int q = std::max(cb.nactwk + 1, f0); q < p && !drop[p - f0]; q++)
+      if (!drop[q - f0] && !on[p - f0].empty() && on[q - f0] == on[p - f0]) drop[p - f0] = 1;
   for (int p = std::max(cb.nactwk + 1, f0); p <= cb.nface; p++)
     for (int f = f0; f <= cb.nactwk && !drop[p - f0]; f++)
       if (!drop[f - f0] && on[f - f0] == on[p - f0]) drop[f - f0] = 1;
@@ -442,6 +450,14 @@ void ontoplanes(int x, int nplane)
       if (std::find(planes.begin(), planes.end(), f) != planes.end() ||
           std::find(faces.begin(), faces.end(), f) != faces.end())
         continue;
+      // A plane given twice (its normal and distance those of a plane listed) is one
+      // plane: with both in a triple, no triple would solve.
+      auto same = [f, off](int g) {
+        bool on = std::fabs(cb.facedist(f) - cb.facedist(g)) <= off;
+        for (int k = 1; k <= 3; k++) on = on && std::fabs(cb.facenorm(k, f) - cb.facenorm(k, g)) <= kTouch;
+        return on;
+      };
+      if (f > p0 && std::any_of(planes.begin(), planes.end(), same)) continue;
       if (f > p0) {
         planes.push_back(f);
         worst = std::max(worst, std::fabs(dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f)));

@@ -577,6 +577,12 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // clip left that corner twice, 3e-14 apart, in each of its faces, and took it for
       // none (the engine's corner was right).
       {27, 987},
+      // Three rhombic sections of [112], (1 1 2) and (1 1 -1) in one zone with it: two are
+      // one plane, whose corners carried both, so that every two of them shared two faces.
+      {24, 721},
+      // Cartesian m-3m, three planes, the first two the same plane [0 1 0] but for a
+      // rounding of 1.6e-16 (as a user may enter a plane twice).
+      {30, 613},
       // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
       // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
       {1, 422},

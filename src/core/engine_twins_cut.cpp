@@ -57,17 +57,14 @@ void planenormal(int i, double* n)
   std::copy(cb.wvec2, cb.wvec2 + 3, n);
 }
 
-// Removes the corners from the first on that the planes from face `first` on cut off
-// by more than eps; the others move down in order.
-void dropcutcorners(int first)
+// Keeps the corners from c0 on that keep(c) accepts; the others go, and those after
+// them move down in order (ncorn follows).
+template <class Keep>
+void keepcorners(int c0, Keep keep)
 {
-  int to = std::max(cb.cornfirst(cb.ixtl), 1);
-  if (to > cb.ncorn) return;
-  for (int c = to; c <= cb.ncorn; c++) {
-    bool out = false;
-    for (int f = first; f <= cb.nface && !out; f++)
-      out = dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f) > sb.eps;
-    if (out) continue;
+  int to = c0;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    if (!keep(c)) continue;
     if (to != c) {
       cb.cornnf(to) = cb.cornnf(c);
       for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
@@ -76,6 +73,19 @@ void dropcutcorners(int first)
     to++;
   }
   cb.ncorn = to - 1;
+}
+
+// Removes the corners from the first on that the planes from face `first` on cut off
+// by more than eps; the others move down in order.
+void dropcutcorners(int first)
+{
+  const int c0 = std::max(cb.cornfirst(cb.ixtl), 1);
+  if (c0 > cb.ncorn) return;
+  keepcorners(c0, [first](int c) {
+    for (int f = first; f <= cb.nface; f++)
+      if (dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f) > sb.eps) return false;
+    return true;
+  });
 }
 
 // Whether the points x (3 doubles each) lie within tol of one line: the corners of a
@@ -180,22 +190,15 @@ void dropgrazing(int x, double tol, bool onplane = false)
 // lies on an edge of the crystal, not at a corner of it.
 void dropbare(int x)
 {
-  const int c0 = std::max(cb.cornfirst(x), 1), last = cb.cornlast(x);
-  int to = c0;
-  for (int c = c0; c <= cb.ncorn; c++) {
+  const int c0 = std::max(cb.cornfirst(x), 1);
+  const bool lastcrystal = cb.cornlast(x) == cb.ncorn;
+  keepcorners(c0, [](int c) {
     std::vector<int> faces;
     for (int s = 1; s <= cb.cornnf(c); s++)
       if (std::find(faces.begin(), faces.end(), cb.cornface(s, c)) == faces.end()) faces.push_back(cb.cornface(s, c));
-    if (faces.size() < 3) continue;
-    if (to != c) {
-      cb.cornnf(to) = cb.cornnf(c);
-      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
-      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
-    }
-    to++;
-  }
-  if (last == cb.ncorn) cb.cornlast(x) = to - 1;
-  cb.ncorn = to - 1;
+    return faces.size() >= 3;
+  });
+  if (lastcrystal) cb.cornlast(x) = cb.ncorn;
 }
 
 // Whether the corners of crystal x span no volume: they lie within tol of one plane
@@ -524,19 +527,9 @@ void ontoplanes(int x, int nplane)
       any = true;
     }
   if (!any) return;
-  const int last = cb.cornlast(x);
-  int to = c0;
-  for (int c = c0; c <= cb.ncorn; c++) {
-    if (gone[static_cast<std::size_t>(c - c0)]) continue;
-    if (to != c) {
-      cb.cornnf(to) = cb.cornnf(c);
-      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
-      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
-    }
-    to++;
-  }
-  if (last == cb.ncorn) cb.cornlast(x) = to - 1;
-  cb.ncorn = to - 1;
+  const bool lastcrystal = cb.cornlast(x) == cb.ncorn;
+  keepcorners(c0, [&](int c) { return !gone[static_cast<std::size_t>(c - c0)]; });
+  if (lastcrystal) cb.cornlast(x) = cb.ncorn;
 }
 
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,

@@ -7,10 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,44 +23,13 @@
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
 #include "support/polytope.h"
+#include "support/stlsolids.h"
 #include "view3d/export3d.h"
 
 namespace vx {
 namespace {
 
 class NearPlane : public test::ModelTest {};
-
-// The solids of an ASCII STL file (a solid per individual) that do not close: a solid
-// closes when each side of a triangle, from vertex a to b as the file writes them, is
-// met once from b to a by another.
-int opensolids(const std::string& path, int& solids)
-{
-  std::ifstream in(path);
-  std::string line;
-  std::vector<std::map<std::pair<std::string, std::string>, int>> sides;
-  std::vector<std::string> tri;
-  while (std::getline(in, line)) {
-    const auto v = line.find("vertex");
-    if (line.find("endsolid") != std::string::npos) continue;
-    if (line.find("solid") != std::string::npos) sides.emplace_back();
-    if (v == std::string::npos || sides.empty()) continue;
-    tri.push_back(line.substr(v + 6));
-    if (tri.size() < 3) continue;
-    for (int i = 0; i < 3; i++) sides.back()[{tri[i], tri[(i + 1) % 3]}]++;
-    tri.clear();
-  }
-  solids = static_cast<int>(sides.size());
-  int open = 0;
-  for (const auto& s : sides) {
-    bool closed = !s.empty();
-    for (const auto& [side, n] : s) {
-      const auto back = s.find({side.second, side.first});
-      closed = closed && n == 1 && back != s.end() && back->second == 1;
-    }
-    open += !closed;
-  }
-  return open;
-}
 
 // A box of six pedions at 1 on cubic axes, one of them (`moved`, an index 0..5 of
 // (100), (-100), (010), (0-10), (001), (00-1)) at 1 + off, twinned by reflection in the
@@ -137,7 +103,7 @@ TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryD
         cb.p3dsepstl = 1;
         ASSERT_EQ(writestl(stl), 1);
         int solids = 0;
-        EXPECT_EQ(opensolids(stl, solids), 0);
+        EXPECT_EQ(test::opensolids(stl, solids), 0);
         EXPECT_EQ(solids, 2);
       }
 }

@@ -7,58 +7,26 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/surface.h"
-#include "devsupport/crystal.h"
-#include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
+#include "support/stlsolids.h"
+#include "support/twinbox.h"
 #include "view3d/export3d.h"
 
 namespace vx {
 namespace {
 
 class RepeatedPlanes : public test::ModelTest {};
-
-// The sides of the triangles of an ASCII STL file that are not met once the other way
-// by another triangle of the same solid; solids: how many solids the file holds.
-int unpairedsides(const std::string& path, int& solids)
-{
-  std::ifstream in(path);
-  std::string line;
-  std::vector<std::map<std::pair<std::string, std::string>, int>> sides;
-  std::vector<std::string> tri;
-  while (std::getline(in, line)) {
-    if (line.find("endsolid") != std::string::npos) continue;
-    if (line.find("solid") != std::string::npos) sides.emplace_back();
-    const auto v = line.find("vertex");
-    if (v == std::string::npos || sides.empty()) continue;
-    tri.push_back(line.substr(v + 6));
-    if (tri.size() < 3) continue;
-    for (int i = 0; i < 3; i++) sides.back()[{tri[i], tri[(i + 1) % 3]}]++;
-    tri.clear();
-  }
-  solids = static_cast<int>(sides.size());
-  int open = 0;
-  for (const auto& s : sides)
-    for (const auto& [side, n] : s) {
-      const auto back = s.find({side.second, side.first});
-      open += n != 1 || back == s.end() || back->second != 1;
-    }
-  return open;
-}
 
 // The edges of the last calculation between two faces in one plane (normals and
 // central distances alike within 1e-9).
@@ -72,26 +40,6 @@ std::vector<int> edgesinoneplane()
     if (same) bad.push_back(e);
   }
   return bad;
-}
-
-// A box of six pedions at 1 on cubic axes, (0-10) at 1 + off, twinned by reflection in
-// (110), (x, y, z) -> (-y, -x, z), with the composition planes `planes` by indices
-// (kind 1) or as rhombic sections of the law's direction [110] (kind 2).
-void box(int kind, const std::vector<std::array<int, 3>>& planes, double off)
-{
-  clearmodel();
-  initdefaults();
-  test::loadCrystal(
-      1, {1, 1, 1, 90, 90, 90}, false,
-      {{1, 0, 0, 1.0}, {-1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, -1, 0, 1.0 + off}, {0, 0, 1, 1.0}, {0, 0, -1, 1.0}});
-  dev::setlaws({{1, {1, 1, 0}, 180}}, 0);
-  cb.ncp = static_cast<int>(planes.size());
-  for (int p = 1; p <= cb.ncp; p++) {
-    cb.cpkind(p) = kind;
-    for (int k = 1; k <= 3; k++)
-      cb.cphkl(k, p) = planes[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(k - 1)];
-  }
-  calcxtl();
 }
 
 // With (110) twice, the main crystal is the half box x + y <= 0 and the individual, its
@@ -132,7 +80,7 @@ TEST_F(RepeatedPlanes, APlaneGivenTwiceBoundsTheCrystalInOneFace)
       char moved[48];
       std::snprintf(moved, sizeof moved, ", (0-10) moved by %g", off);
       SCOPED_TRACE(name + moved);
-      box(r.kind, r.planes, off);
+      test::mirroredbox(off, r.planes, r.kind);
       ASSERT_EQ(sb.iabort, 0);
       ASSERT_EQ(cb.nxtl, 2);
       double volume = 0, area = 0;
@@ -149,7 +97,7 @@ TEST_F(RepeatedPlanes, APlaneGivenTwiceBoundsTheCrystalInOneFace)
       cb.p3dsepstl = 1;
       ASSERT_EQ(writestl(stl), 1);
       int solids = 0;
-      EXPECT_EQ(unpairedsides(stl, solids), 0);
+      EXPECT_EQ(test::opensolids(stl, solids), 0);
       EXPECT_EQ(solids, 2);
       // No message from the calculation or the STL file ("faces could not be closed").
       EXPECT_EQ(ui.count("message"), 0) << (ui.of("message").empty() ? "" : ui.of("message")[0].text);

@@ -10,41 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/surface.h"
-#include "devsupport/crystal.h"
-#include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
 #include "support/polytope.h"
+#include "support/twinbox.h"
 
 namespace vx {
 namespace {
 
 class TwoPlanes : public test::ModelTest {};
-
-// A box of six pedions at 1 on cubic axes, (0-10) at 1 + off, twinned by reflection in
-// (110) with the composition planes `planes`.
-void box(double off, const std::vector<std::array<int, 3>>& planes)
-{
-  clearmodel();
-  initdefaults();
-  test::loadCrystal(
-      1, {1, 1, 1, 90, 90, 90}, false,
-      {{1, 0, 0, 1.0}, {-1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, -1, 0, 1.0 + off}, {0, 0, 1, 1.0}, {0, 0, -1, 1.0}});
-  dev::setlaws({{1, {1, 1, 0}, 180}}, 0);
-  cb.ncp = static_cast<int>(planes.size());
-  for (int p = 1; p <= cb.ncp; p++) {
-    cb.cpkind(p) = 1;
-    for (int k = 1; k <= 3; k++)
-      cb.cphkl(k, p) = planes[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(k - 1)];
-  }
-  calcxtl();
-}
 
 // The planes (110) and (-110) leave the main crystal the quarter x >= |y| of the box
 // less the half beyond (110): the wedge between the planes whose face in (110) runs from
@@ -60,7 +39,7 @@ TEST_F(TwoPlanes, FacesInAPlaneNearAnEdgeCoverEachOther)
     char trace[64];
     std::snprintf(trace, sizeof trace, "(0-10) moved by %g", off);
     SCOPED_TRACE(trace);
-    box(off, {{1, 1, 0}, {-1, 1, 0}});
+    test::mirroredbox(off, {{1, 1, 0}, {-1, 1, 0}});
     ASSERT_EQ(sb.iabort, 0);
     ASSERT_EQ(cb.nxtl, 2);
     EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
@@ -83,7 +62,7 @@ TEST_F(TwoPlanes, FacesInAPlaneNearAnEdgeCoverEachOther)
 // the law would turn from it. The law is left out saying so.
 TEST_F(TwoPlanes, PlanesThatLeaveTheMainCrystalNoRoomMakeNoIndividual)
 {
-  box(0.0, {{1, 0, 0}, {-1, 1, 0}, {0, -1, 0}});
+  test::mirroredbox(0.0, {{1, 0, 0}, {-1, 1, 0}, {0, -1, 0}});
   ASSERT_EQ(sb.iabort, 0);
   // The half-spaces of the main crystal close no volume.
   std::vector<test::Plane> main = test::individualPlanes()[0];

@@ -330,7 +330,7 @@ TEST_F(CrossingsOracle, AnEndWithinTheShiftOfTheTurnsOfTheTouchDistanceMayBeAPoi
     const std::vector<std::string> faults = test::crossingFaults(planes, 100);
     std::string fault = r.fault;
     if (const std::size_t n = fault.find(" N "); n != std::string::npos)
-      fault.replace(n, 3, " " + std::to_string(want.size()) + " ");
+      fault.replace(n + 1, 1, std::to_string(want.size()));
     if (fault.empty())
       EXPECT_TRUE(faults.empty()) << joined(faults);
     else
@@ -418,8 +418,7 @@ TEST_F(CrossingsOracle, APieceInsideAThirdCrystalByTheStrictDepthWithinTheTurnsS
       EXPECT_TRUE(faults.empty()) << joined(faults);
     } else {
       std::string text = r.fault;
-      if (const std::size_t n = text.find(" N "); n != std::string::npos)
-        text.replace(n, 3, " " + std::to_string(edge) + " ");
+      if (const std::size_t n = text.find(" N "); n != std::string::npos) text.replace(n + 1, 1, std::to_string(edge));
       EXPECT_NE(joined(faults).find(text), std::string::npos) << joined(faults);
     }
   }

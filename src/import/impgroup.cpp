@@ -43,6 +43,10 @@ constexpr const char* kOpsDisagree =
 // Operators that give no group beside a symbol that does: their fault, then what gives
 // the group.
 constexpr const char* kOpsIgnored = "%s - group taken from the space-group %s";
+// The file's number beside the symbol that gives the group in their place.
+constexpr const char* kNumberDisagrees =
+    "The space-group number %d of the file disagrees with its symbol %s (group %d) - group taken from the "
+    "space-group symbol";
 
 // Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
 // kept in keep when given; nothing is shown and the crystal's centring stays as it was.
@@ -360,6 +364,11 @@ bool groupbydecidingops(const HallRead& hallread, const GroupTerms& t, bool hmkn
   if (!hm && !hall && !numberknown) return false;
   const std::string fault = why.empty() ? "The symmetry operators give no space group" : why;
   msgbox(strformat(kOpsIgnored, fault.c_str(), hm ? "symbol" : hall ? "Hall symbol" : "number").c_str());
+  // The number beside the symbol that gives the group is held against it, as against
+  // the operators that give one.
+  SgGroup g;
+  if (hm && numberknown && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &g) && SgTypeNumber(g.rec) != cb.sgnum)
+    msgbox(strformat(kNumberDisagrees, cb.sgnum, cb.sghm.c_str(), SgTypeNumber(g.rec)).c_str());
   refused = !groupbysymbol(hallread, hmknown, numberknown, {}, c);
   return true;
 }

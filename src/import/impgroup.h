@@ -31,8 +31,10 @@ struct GroupTerms {
 //    taken from the symmetry operators"; "The space-group number N and symbol S
 //    (group M) of the file disagree ..."). Operators that give none (one of them
 //    unreadable) never override the file's symbol, Hall symbol or number, which give
-//    the group, the fault said ("<fault> - group taken from the space-group symbol");
-//    with none of these the roads below decide.
+//    the group, the fault said ("<fault> - group taken from the space-group symbol"),
+//    and a number of another type than that symbol's too ("The space-group number 14
+//    of the file disagrees with its symbol Pmmm (group 47) - group taken from the
+//    space-group symbol"); with none of these the roads below decide.
 // 1. The operators, when the file gives them and the user's setting (impsym) or the
 //    reader (forceops) asks for them, or the file gives no symbol, Hall symbol or
 //    number. Operators that give no group (or one of them refused when it was stored)

@@ -804,6 +804,100 @@ TEST_F(Wien2kTest, CrystalHasTheGroupAndSettingOfTheOperations)
   }
 }
 
+// A symbol the tables do not hold beside operations of another setting is not kept as
+// the crystal's (it was, and saved with the crystal): I -1 beside the operations of
+// C 1, C 1 1 2 beside those of P 2ycw, P 21212(a) (gemmi's P 2ab 2a) beside those of
+// P 2nu 2; whichever road the import options ask for, the notice says that the crystal
+// keeps its Hall symbol alone. One that names the setting of the operations (A -1
+// beside those of -A 1) is kept, as it was. The oracle, gemmi: the operations of the
+// crystal's Hall symbol and of its Hermann-Mauguin symbol against the group of the
+// file's operations with the centring of its lattice type, closed.
+TEST_F(Wien2kTest, SymbolOutsideTheTablesNamesTheSettingOrNone)
+{
+  static const std::string kScript = std::string("import sys, gemmi\n") + dev::kPyGroupClosure + R"PY(
+shifts = {'P': [], 'C': ['1/2,1/2,0'], 'A': ['0,1/2,1/2'], 'B': ['1/2,0,1/2']}
+def named(ops, group):
+    return 'same' if sorted(close(ops)) == sorted(group) else 'other'
+for line in open(sys.argv[1]).read().split('\n'):
+    if not line:
+        continue
+    letter, texts, hall, hm = line.split('|')
+    ops = [gemmi.Op(t) for t in texts.split(';')]
+    ops += [gemmi.Op('x+%s,y+%s,z+%s' % tuple(s.split(','))) for s in shifts[letter]]
+    group = close(ops)
+    verdict = ['hall', named(list(gemmi.symops_from_hall(hall)), group) if hall.strip() else 'none']
+    sg = gemmi.find_spacegroup_by_name(hm) if hm else None
+    verdict += ['symbol', 'none' if not hm else named(list(sg.operations()), group) if sg else 'unknown']
+    print(' '.join(verdict))
+)PY";
+  const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
+  const std::string ortho = "  8.000000 10.000000 12.000000 90.000000 90.000000 90.000000";
+  const std::string fromops =
+      "Message|Space group symbol %s not in the tables - group taken from the symmetry operators";
+  const std::string hallonly =
+      "Message|Unable to assign a Hermann-Mauguin symbol: the group is %s (No. %d) in a "
+      "non-standard cell or origin, with the Hall symbol %s, and is used as given";
+  struct Case {
+    const char* lattice;  // WIEN2K's, and its centring letter
+    char letter;
+    const char* field;
+    std::string cell;
+    std::vector<std::string> ops;
+    Said notices;
+    const char* verdict;
+  } cases[] = {
+      {"CXY",
+       'C',
+       "1_I -1",
+       ortho,
+       {"x,y,z"},
+       {strformat(fromops.c_str(), "I -1"), strformat(hallonly.c_str(), "P 1", 1, "C 1")},
+       "hall same symbol none"},
+      {"P",
+       'P',
+       "3_C 1 1 2",
+       mono,
+       {"x,y,z", "-x,y,-z+3/4"},
+       {strformat(fromops.c_str(), "C 1 1 2"), strformat(hallonly.c_str(), "P 2", 3, "P 2ycw")},
+       "hall same symbol none"},
+      {"P",
+       'P',
+       "18_P 21212(a)",
+       ortho,
+       {"x,y,z", "-x+3/4,-y+1/2,z+1/2", "x,-y,-z", "-x+3/4,y+1/2,-z+1/2"},
+       {strformat(fromops.c_str(), "P 21212(a)"), strformat(hallonly.c_str(), "P 21 21 2", 18, "P 2nu 2")},
+       "hall same symbol none"},
+      {"CYZ",
+       'A',
+       "2_A -1",
+       ortho,
+       {"x,y,z", "-x,-y,-z"},
+       {strformat(fromops.c_str(), "A -1")},
+       "hall same symbol same"},
+  };
+  std::string lines, expected;
+  for (int impsym : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + ", impsym " + std::to_string(impsym));
+      sb.impsym = impsym;
+      const Said said = import(structfile(c.lattice, c.field, c.cell, c.ops));
+      ASSERT_TRUE(ok);
+      // Notices on the axes may come; those on the symbols say which the crystal keeps.
+      Said notices;
+      for (const std::string& m : said)
+        if (m.find("symbol") != std::string::npos || m.find("disagree") != std::string::npos) notices.push_back(m);
+      EXPECT_EQ(notices, c.notices);
+      std::string texts;
+      for (const std::string& op : c.ops) texts += (texts.empty() ? "" : ";") + op;
+      lines += std::string(1, c.letter) + "|" + texts + "|" + cb.sghall.c_str() + "|" + cb.sghm.c_str() + "\n";
+      expected += std::string(c.verdict) + "\n";
+    }
+  }
+  const std::string list = test::tempDir("wien2k-symbols") + "/crystals";
+  std::ofstream(list, std::ios::binary) << lines;
+  EXPECT_EQ(dev::runpython(kScript, "'" + list + "'").out, expected) << lines;
+}
+
 // An operation the reader cannot read is named with its line and the file's number and
 // symbol give the group on both roads: P 1 21/c 1 (gemmi's), one row of its second
 // operation (line 19) written with a translation that is no number, no multiple of

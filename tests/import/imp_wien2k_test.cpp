@@ -1071,7 +1071,7 @@ for line in open(sys.argv[1]).read().split('\n'):
 //   7.754003 bohr x 0.529177208 = 4.10324 Angstrom;
 //   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom;
 //   6.026337 bohr = 3.18900 Angstrom, 9.798230 bohr = 5.18500 Angstrom (GaN, its angles
-//   written 0 on the H lattice).
+//   written 0 on the H lattice); 9 bohr = 4.76259 Angstrom, 10 bohr = 5.29177 Angstrom.
 TEST(VxImportWien2k, Fixtures)
 {
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
@@ -1092,6 +1092,10 @@ TEST(VxImportWien2k, Fixtures)
       {"gan-hexagonal.struct", "0",
        "status 0\ntitle GaN wurtzite, hand-written layout\ncell 3.189 3.189 5.185 90 90 120\n"
        "spacegroup 186 - P 6c -2c\natoms 2\nforms 3\n"},
+      // Translations cut to four decimals and no group field: nothing was imported.
+      {"p3121-cut.struct", "1",
+       "status 0\ntitle P 31 2 1 quartz-like, translations cut to 4 decimals, no group \n"
+       "cell 4.76259 4.76259 5.29177 90 90 120\nspacegroup 152 - P 31 2\"\natoms 1\nforms 2\n"},
   };
   for (const Case& c : cases) {
     const test::ImportRun r = test::vximport(19, data + c.file, std::string(" --impsym ") + c.impsym);
@@ -1103,6 +1107,7 @@ TEST(VxImportWien2k, Fixtures)
   EXPECT_EQ(test::gemminame("P42/mnm"), "136 -P 4n 2n\n");
   EXPECT_EQ(test::gemminame("P63mc"), "186 P 6c -2c\n");
   EXPECT_EQ(gemmigroup(data + "rutile.struct"), "136 -P 4n 2n\n");
+  EXPECT_EQ(gemmigroup(data + "p3121-cut.struct"), "152 P 31 2\"\n");
 }
 
 }  // namespace

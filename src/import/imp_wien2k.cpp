@@ -41,12 +41,12 @@ constexpr double kCodeAtom = 5.0, kCodeAtomBody = 5.1, kCodeOps = 6.0;
 
 // A translation is a multiple of 1/12 of its edge, as every space-group operation has.
 // The file writes it to some decimals, cut or rounded: 2/3 as "0.66666667", "0.6667",
-// "0.6666" or "0.666", 5/12 as "0.4166" or "0.417". One written exactly ("0.5",
-// "0.25", "1") reads at any decimals; any other needs kFewestDecimals, fewer leave
-// twelfths apart ("0.3" is 1/3 and 1/4 cut, "0.1" 1/12 rounded and 1/6 cut). A
-// translation this large is none.
+// "0.6666", "0.666" or "0.67", 5/12 as "0.4166", "0.417" or "0.41". One written
+// exactly ("0.5", "0.25", "1") reads at any decimals; any other needs kFewestDecimals,
+// which tell every twelfth from the others; fewer may not ("0.3" is 1/3 and 1/4 cut,
+// "0.1" 1/12 rounded and 1/6 cut) and are named. A translation this large is none.
 constexpr int kTwelfths = 12;
-constexpr int kFewestDecimals = 3;
+constexpr int kFewestDecimals = 2;
 constexpr int kLargestWhole = 999999;
 constexpr const char* kNotTwelfths = "the translation %s is not a multiple of 1/12";
 constexpr const char* kFewDecimals = "the translation %s has too few decimals to be read as a multiple of 1/12";
@@ -123,7 +123,7 @@ enum class TwelfthRead { Read, NotTwelfths, FewDecimals };
 
 // The multiple k of 1/12 a translation reads as, written (value, as converted) with
 // some decimals: the twelfth it is exactly, or, with kFewestDecimals or more, the one
-// whose decimals it is, cut or rounded ("0.4166" and "0.4167" are 5/12). A number with
+// whose decimals it is, cut or rounded ("0.41", "0.4166" and "0.4167" are 5/12). A number with
 // an exponent reads only as an exact twelfth.
 TwelfthRead twelfths(std::string_view text, double value, int& k)
 {

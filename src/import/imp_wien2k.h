@@ -35,10 +35,10 @@ int wien2klattice(const char* line, int len);
 
 // The operator component of one row line ("-1 0 0 0.5000" gives "1/2-x"): the
 // translation from column 7 to the end of the line, the multiple of 1/12 it is written
-// as, exactly or to three decimals or more, cut or rounded ("0.5", "0.41666667",
-// "0.4167", "0.4166" and "0.416" give the twelfths they are, "-0.5" gives -1/2), then
+// as, exactly or to two decimals or more, cut or rounded ("0.5", "0.41666667",
+// "0.4167", "0.4166", "0.416" and "0.42" give the twelfths they are, "-0.5" gives -1/2), then
 // the coefficients of columns 1-2, 3-4 and 5-6, each -1, 0 or 1 (a blank one 0). A
-// translation that is no number, no multiple of 1/12 to its decimals ("0.42", "0.125")
+// translation that is no number, no multiple of 1/12 to its decimals ("0.4200", "0.125")
 // or one of too few decimals to tell ("0.3"), and a coefficient other than -1, 0 or 1,
 // are left out, and fault, when given, receives why ("the translation 0.3 has too few
 // decimals to be read as a multiple of 1/12", "the coefficient 2 of x is not -1, 0 or

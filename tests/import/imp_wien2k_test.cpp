@@ -102,7 +102,7 @@ TEST(Wien2kLines, LatticeCodeOfTheFirstThreeColumns)
 }
 
 // The rotation of a row, then its translation, read as the twelfths it is written as
-// (exactly, or cut or rounded to three decimals or more; TranslationsReadAsTwelfths
+// (exactly, or cut or rounded to two decimals or more; TranslationsReadAsTwelfths
 // holds every such text against Python's decimals); the coefficients are -1, 0 or 1,
 // blank ones 0, whatever blanks stand in their two columns.
 TEST(Wien2kLines, OperatorRow)
@@ -122,6 +122,8 @@ TEST(Wien2kLines, OperatorRow)
       {" 0 0 1 0.4166", "5/12+z"},  // cut: it was refused
       {" 0 1 0 0.6666", "2/3+y"},
       {" 0 1 0 0.666", "2/3+y"},
+      {" 0 1 0 0.33", "1/3+y"},  // two decimals tell every twelfth apart
+      {" 0 1 0 0.41", "5/12+y"},
       {" 0 1 0-0.1666", "-1/6+y"},
       {" 0 0 1 1.00000000", "1+z"},
       {" 0 0 1 0.00000000", "+z"},
@@ -155,7 +157,6 @@ TEST(Wien2kLines, OperatorRow)
     std::string fault;
   } faults[] = {
       {" 1 0 0 0.3", "+x", strformat(few.c_str(), "0.3")},
-      {" 1 0 0 0.33", "+x", strformat(few.c_str(), "0.33")},
       {" 1 0 0 0.1", "+x", strformat(few.c_str(), "0.1")},
       {" 1 0 0 0.12500000", "+x", "the translation 0.12500000 is not a multiple of 1/12"},
       {" 1 0 0 0.87500000", "+x", "the translation 0.87500000 is not a multiple of 1/12"},
@@ -180,8 +181,8 @@ TEST(Wien2kLines, OperatorRow)
 // Every twelfth from -13/12 to 13/12 written with 0 to 11 decimals, cut and rounded,
 // and decimals that are no twelfth, against Python's decimal arithmetic: a text that is
 // a twelfth exactly reads as it at any decimals, one cut or rounded from a twelfth at
-// three decimals or more reads as that twelfth, one so cut or rounded at fewer has too
-// few decimals, any other is no multiple of 1/12. P 31 2 1 written with 0.6666 and
+// two decimals or more reads as that twelfth (no two twelfths share such a text), one
+// so cut or rounded at fewer has too few decimals, any other is no multiple of 1/12. P 31 2 1 written with 0.6666 and
 // 0.3333 was refused, and so was 1/6 as 0.1666, 5/12 as 0.4166, 11/12 as 0.9166.
 TEST(Wien2kLines, TranslationsReadAsTwelfths)
 {
@@ -205,7 +206,8 @@ for t in sorted(texts):
     near = [f for f in twelfths if t in (written(f, n, ROUND_DOWN), written(f, n, ROUND_HALF_UP))]
     if exact:
         print(t, 'read', exact[0] if exact[0] else '')
-    elif near and n >= 3:
+    elif near and n >= 2:
+        assert len(set(near)) == 1, t
         print(t, 'read', near[0])
     elif near:
         print(t, 'few')

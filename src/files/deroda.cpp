@@ -45,7 +45,8 @@ struct Deroda {
   int pat[kPatRows][8];
   Str<5> ext[kExtLast];
   int par[4];
-  int nkey = 0;  // the keywords written (storedkeys)
+  double grid[2];  // the grid's half extent as line 31 gives it again
+  int nkey = 0;    // the keywords written (storedkeys)
 };
 
 // Formats of the configuration copy where they differ from the text file's.
@@ -159,7 +160,7 @@ void build(Deroda& d, bool cfg, bool writing)
   add(28, "%f %f\n", {val(s.continc), val(s.stangbar)});
   add(29, "%08lX %08lX\n", {val(s.anacol[1]), val(s.anacol[0])});
   add(30, " %s\n", {tx}, {Txt{s.workdir.s, static_cast<int>(sizeof s.workdir.s), false, false, true}}, true);
-  add(31, " %8.5f %8.5f \n", {val(s.gridcen[0]), val(s.gridcen[1])});
+  add(31, " %8.5f %8.5f \n", {val(writing ? s.gridcen[0] : d.grid[0]), val(writing ? s.gridcen[1] : d.grid[1])});
   add(32, " %5d %5d %5d %5d %5d %5d %5d %5d\n",
       {val(s.autoreplot), val(s.barright), val(cb.shadeon), val(s.cursorkind), val(s.spare32), val(s.impsym),
        val(s.impdefaults), val(s.cursormode)});
@@ -215,6 +216,7 @@ void stage(Deroda& d)
     for (int b = 0; b < 8; b++) d.pat[k][b] = sb.patstore[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)];
   for (int k = 0; k < kExtLast; k++) d.ext[k] = sb.impext[static_cast<std::size_t>(k)].c_str();
   for (int k = 0; k < 4; k++) d.par[k] = sb.txtfont.par[k];
+  for (int k = 0; k < 2; k++) d.grid[k] = sb.gridcen[k];
 }
 
 // The nkeyword read from a record, bounded by the keyword table.
@@ -235,6 +237,30 @@ void keepextensions(const Deroda& d, int first, int last)
     if (d.ext[k].c_str()[0]) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
 }
 
+// A value as a line written with decimals places gives it.
+std::string decimals(double v, int places)
+{
+  char buf[400];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+// The grid's half extent is held twice, with six decimals in line 04 and with five in
+// line 31. Line 04 gives it as written (six decimals), and line 31 changes it only
+// where it says otherwise at its own five decimals: a record that lacks line 31, or
+// holds more decimals, then reads back after it is written as it was read.
+void gridextent(const Deroda& d, int num, int n)
+{
+  for (int k = 0; k < 2; k++) {
+    double& v = sb.gridcen[k];
+    if (num == 4 && n > 6 + k) {
+      const std::string six = decimals(v, 6);
+      std::from_chars(six.data(), six.data() + six.size(), v);
+    }
+    if (num == 31 && n > k && decimals(d.grid[k], 5) != decimals(v, 5)) v = d.grid[k];
+  }
+}
+
 // What a line read with n values sets beyond its fields.
 void afterline(Deroda& d, const SLine& l, int n)
 {
@@ -242,6 +268,8 @@ void afterline(Deroda& d, const SLine& l, int n)
   case 2:
     if (n > 0) settingsfallbacks();
     break;
+  case 4:
+  case 31: gridextent(d, l.num, n); break;
   case 14:
     if (n > 0) {
       sb.mono = cb.startmono;

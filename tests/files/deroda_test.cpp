@@ -614,6 +614,38 @@ TEST_F(DerodaTest, RecordsAfterDamagedKeywordRowsAreReadAsTheFileHoldsThem)
   }
 }
 
+// The grid's half extent is held in line 04 with six decimals and again in line 31
+// with five. A configuration without line 31 read, written at exit and read again gives
+// what it gave the first time, and what the second exit writes is what the first wrote:
+// before, the second read took the five decimals of the line 31 the first exit wrote
+// and the next line 04 differed. A line 31 that says otherwise still counts.
+TEST_F(DerodaTest, GridExtentReadsBackAsWrittenWithOrWithoutLine31)
+{
+  test::SettingsDir d("deroda-grid");
+  defaults(d);
+  cfgwritescr();
+  d.cfg->Write("deroda/line04", "4 4 4 4 0 0 1200.0000004 1500.551615");
+  d.cfg->DeleteEntry("deroda/line31");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1200.0);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+  cfgwritescr();
+  const auto written = d.entries("deroda");
+  wxString v;
+  ASSERT_TRUE(d.cfg->Read("deroda/line31", &v));
+  EXPECT_EQ(v.utf8_string(), "1200.00000 1500.55162 ");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1200.0);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+  cfgwritescr();
+  EXPECT_EQ(d.entries("deroda"), written);
+
+  d.cfg->Write("deroda/line31", "1300.5 1500.55162");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1300.5);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+}
+
 // The configuration copy, damaged: a count above the keywords its rows hold, a row
 // gone and a keyword with a control byte leave no empty slot and shift nothing: the
 // keywords are those the rows hold, in order, and what is written back reads back the

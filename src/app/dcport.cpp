@@ -203,6 +203,38 @@ void DcPort::fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat)
   setrop(mode);
 }
 
+// The loops as the polygons of one DrawPolyPolygon, filled by the even-odd rule: no edge
+// joins one loop to the next.
+void DcPort::paintpolys(const qd::Point* pts, const int* counts, int nloops)
+{
+  if (pts == nullptr || counts == nullptr || nloops < 1) return;
+  std::vector<int> n;
+  std::vector<wxPoint> p;
+  for (int k = 0; k < nloops; k++) {
+    const int c = std::max(counts[k], 0);
+    if (c >= 2) {
+      n.push_back(c);
+      for (int i = 0; i < c; i++) p.emplace_back(pts[i].h, pts[i].v);
+    }
+    pts += c;
+  }
+  if (n.empty()) return;
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(brushof(pat_));
+  dc_.DrawPolyPolygon(static_cast<int>(n.size()), n.data(), p.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+void DcPort::fillpolys(const qd::Point* pts, const int* counts, int nloops, const qd::Pattern& pat)
+{
+  const qd::Pattern saved = pat_;
+  const int mode = rop_;
+  setrop(wxCOPY);
+  pat_ = pat;
+  paintpolys(pts, counts, nloops);
+  pat_ = saved;
+  setrop(mode);
+}
+
 void DcPort::applyfont()
 {
   // The size is in the port's units: points at the port's resolution.

@@ -4,8 +4,9 @@
 // slit that joins two pieces of a shape) paints a line of the shape's colour across
 // whatever lies between the pieces. Drawn again with only the pixels whose centres a
 // fill covers (Ghostscript's fill adjustment set to 0), such an edge paints nothing,
-// while every shape stays where it is within a pixel. A pixel of the first picture
-// whose colour is nowhere within a few pixels of it in the second is a seam.
+// while every shape stays where it is within a pixel. Pixels of the first picture whose
+// colour is nowhere within a few pixels of them in the second, in a group of a line's
+// size, are a seam.
 #pragma once
 
 #include <string>

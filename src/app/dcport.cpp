@@ -14,6 +14,7 @@
 
 #include "dialogs/base/wxutil.h"
 #include "platform/fontmap.h"
+#include "platform/qd_polyloops.h"
 #include "platform/qd_raster.h"
 
 namespace vx {
@@ -203,25 +204,21 @@ void DcPort::fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat)
   setrop(mode);
 }
 
-// The loops as the polygons of one DrawPolyPolygon, filled by the even-odd rule: no edge
-// joins one loop to the next.
+// The loops as single outlines, each drawn as a polygon of its own. A DC's polygon of
+// several polygons is no help: the printer's DC of the toolkit draws it as one polygon
+// with the polygons joined through their first points, edges that its PostScript or
+// PDF then paints as lines across whatever lies between the pieces.
 void DcPort::paintpolys(const qd::Point* pts, const int* counts, int nloops)
 {
-  if (pts == nullptr || counts == nullptr || nloops < 1) return;
-  std::vector<int> n;
-  std::vector<wxPoint> p;
-  for (int k = 0; k < nloops; k++) {
-    const int c = std::max(counts[k], 0);
-    if (c >= 2) {
-      n.push_back(c);
-      for (int i = 0; i < c; i++) p.emplace_back(pts[i].h, pts[i].v);
-    }
-    pts += c;
-  }
-  if (n.empty()) return;
+  const std::vector<std::vector<qd::Point>> outlines = qd::outlinesof(pts, counts, nloops);
+  if (outlines.empty()) return;
   dc_.SetPen(*wxTRANSPARENT_PEN);
   dc_.SetBrush(brushof(pat_));
-  dc_.DrawPolyPolygon(static_cast<int>(n.size()), n.data(), p.data(), 0, 0, wxODDEVEN_RULE);
+  for (const std::vector<qd::Point>& o : outlines) {
+    std::vector<wxPoint> p;
+    for (const qd::Point& q : o) p.emplace_back(q.h, q.v);
+    dc_.DrawPolygon(static_cast<int>(p.size()), p.data());
+  }
 }
 
 void DcPort::fillpolys(const qd::Point* pts, const int* counts, int nloops, const qd::Pattern& pat)

@@ -1,5 +1,5 @@
-// A polygon of several loops as single outlines, for formats whose polygons have one
-// outline each (the polygons of a PICT).
+// A polygon of several loops as single outlines, for formats and devices whose polygons
+// have one outline each (the polygons of a PICT, the printer's DC of the toolkit).
 #pragma once
 
 #include <vector>

@@ -44,6 +44,7 @@
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
@@ -57,6 +58,7 @@
 #include "output/results.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
+#include "support/gsseams.h"
 #include "support/privatecups.h"
 #include "support/samples.h"
 
@@ -924,6 +926,52 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
           EXPECT_LE(b.GetBottom(), p.height) << box;
         }
       }
+  }
+}
+
+// The shaded topaz trilling, whose faces the other individuals cut into pieces, printed
+// in each print mode to a PostScript file in colour: Ghostscript, which paints every
+// pixel a fill touches, draws no line of a face's colour from one piece to another
+// across the faces in front.
+TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("topaz.vxm"));
+  // Interpenetration with intercrystal edges: rotations 120 and 240 about [100].
+  dev::setlaws({{2, {1, 0, 0}, 120, 0}, {2, {1, 0, 0}, 240, 0}}, 2);
+  calcxtl();
+  ASSERT_EQ(cb.nxtl, 3);
+  cb.shadeon = 1;
+  sb.hidelines = 1;
+  sb.prcolor = 1;
+  sb.proutype = 0;
+  paper = wxPAPER_A4;
+  struct Mode {
+    const char* what;
+    int mode;
+  } modes[] = {{"Standard", 0}, {"Direct-PostScript", 1}, {"Bitmap", 2}};
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.what);
+    const std::string name = std::string("seams-") + m.what;
+    const std::string path = dir + "/" + name + ".ps";
+    fs::remove(path);
+    forgetpageformat();  // the page set-up names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    PrintDialogAnswer answer("Print to File");
+    {
+      ModalScript script;
+      okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
+      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    ASSERT_TRUE(fs::exists(path)) << "no file " << path;
+    const test::GsSeams g = test::gsseams(path, 300, name);
+    ASSERT_TRUE(g.ok) << g.error;
+    EXPECT_GT(g.colours, 10) << "the faces are not shaded";
+    EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
   }
 }
 

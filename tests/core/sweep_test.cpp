@@ -708,6 +708,13 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // (2.47e-7), where the program's mirrored planes put it 2.61e-7 inside and keep
       // the edge (the crossings check once took it for a point of face 24).
       {28, 825},
+      // Two individuals that coincide (the first law a symmetry of the crystal) and a
+      // third across them: its face 29 crosses their faces 1 and 11, in one plane, along
+      // one line, whose end is also where its edge crosses their edge (faces 1 and 9):
+      // solved on face 1 and on face 9, two corners 7e-7 apart, each carrying faces 1
+      // and 11, listed in another order. The edge from each took a different one of
+      // the two faces and was given twice.
+      {8675309, 808},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

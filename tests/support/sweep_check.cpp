@@ -252,6 +252,28 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
       if (std::none_of(got.begin(), got.end(), [&](const Point& q) { return near(w, q, tol); }) &&
           !cutattouch(w, solids[x], oracle.nplane[x], oracle.uncut[x], touch))
         if (missing++ == 0 && first.empty()) first = "its planes' corner " + pt(w) + " is missing";
+    // Each corner is a corner of its faces: it names three faces whose planes meet in a
+    // point (a point that names fewer lies along an edge).
+    if (facefault.empty())
+      for (int k = cornerrange[x].first; k <= cornerrange[x].second; k++) {
+        std::vector<Point> n;
+        for (int s = 1; s <= cb.cornnf(k); s++) {
+          const int f = cb.cornface(s, k);
+          if (f >= 1 && f <= static_cast<int>(byface.size())) n.push_back(byface[static_cast<std::size_t>(f - 1)].n);
+        }
+        bool meet = false;
+        for (std::size_t i = 0; i < n.size() && !meet; i++)
+          for (std::size_t j = i + 1; j < n.size() && !meet; j++)
+            for (std::size_t l = j + 1; l < n.size() && !meet; l++) {
+              const Point& a = n[i];
+              const Point& b = n[j];
+              const Point& d = n[l];
+              meet = std::fabs(a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) +
+                               a[2] * (b[0] * d[1] - b[1] * d[0])) > 1e-12;
+            }
+        if (!meet && extra++ == 0)
+          first = "corner " + pt(corner(k)) + " names " + std::to_string(cb.cornnf(k)) + " faces that meet in no point";
+      }
     if (extra || missing)
       fault("corners", who + ": " + std::to_string(got.size()) + " corners for " + std::to_string(want_.size()) + ", " +
                            std::to_string(extra) + " wrong, " + std::to_string(missing) + " missing: " + first);

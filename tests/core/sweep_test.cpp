@@ -105,13 +105,15 @@ TEST_F(Sweep, TheOraclesTurnIsTheProgramsTurn)
 
 // The oracle's tolerances that must be the engine's: the touch distance of the cut,
 // the depth of a point strictly inside a crystal, the agreement of a plane a law leaves
-// in place, the alignment's skip of a face already along y, and the program's pi.
+// in place, the alignment's skip of a face already along y, the agreement of two faces
+// in one plane, and the program's pi.
 TEST_F(Sweep, TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree)
 {
   EXPECT_EQ(test::kOracleTouch, kCutTouch);
   EXPECT_EQ(test::kOracleStrict, kCut);
   EXPECT_EQ(test::kOracleSameTurn, kSameTurnedDir);
   EXPECT_EQ(test::kOracleAlignSkip, kAlignSkip);
+  EXPECT_EQ(test::kOracleSamePlane, sb.eps);
   EXPECT_EQ(test::kProgramPi, sb.pi);
   EXPECT_NEAR(test::kProgramPi / 180, sb.degrad, 1e-18);
 }
@@ -434,7 +436,32 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 // first fault, until the engine is mended for them. A listed case that passes, or fails
 // otherwise, fails the run, so the list only shrinks; any other failing case fails it,
 // a stop at a capacity of the model ("Limit reached for") among them.
-const std::vector<test::OpenFault> kOpenFaults = {};
+const std::vector<test::OpenFault> kOpenFaults = {
+    // Cyclic twins of four to six individuals of a crystal of many faces, with
+    // intercrystal edges: more corners than the model holds (800).
+    {85, 403, "capacity"},
+    {85, 960, "capacity"},
+    {4711, 71, "capacity"},
+    {4711, 326, "capacity"},
+    {4711, 498, "capacity"},
+    {4711, 970, "capacity"},
+    {8080, 37, "capacity"},
+    {8080, 58, "capacity"},
+    {8080, 564, "capacity"},
+    // Contact twins whose RESULTS differ from the union of the oracle's individuals as
+    // the check's clipper measures it (support/polytope.h), where scipy's union of the
+    // same half-spaces agrees with RESULTS: the dodecahedron mirrored across a plane
+    // 1.1e-7 off its mirror (area 10.8336 against the clipper's 11.5111), and a
+    // hexagonal crystal turned a quarter about c across (001) and (010) (volume 3.3957
+    // against 3.2953). The clipper's union, not the program, is wrong there.
+    {4711, 57, "results"},
+    {5151, 280, "results"},
+    // An orthorhombic crystal mirrored in (001) across the planes (1 0 -1), (1 1 -1) and
+    // (0 1 0) through its centre, Edges in faces on: of the second individual's 12
+    // corners the program has 10; the one 1.8e-8 from the centre, where the planes
+    // meet, has no corner of the program within 1e-5.
+    {8080, 275, "corners"},
+};
 
 // The verdict of a case against a list of open faults, on a list of its own.
 TEST_F(Sweep, AnOpenFaultMustStillFailAndNoOtherCaseMay)

@@ -14,6 +14,7 @@ namespace vx::test {
 namespace {
 
 constexpr double kOn = 1e-6;         // a point on a plane, or inside a crystal
+constexpr double kSamePlane = kOracleSamePlane;  // two faces lie in one plane: normals and distances within
 constexpr double kStrict = kOracleStrict;  // a point strictly inside a crystal: beyond all its planes by more
 constexpr double kShortest = 1e-6;   // a shorter piece of a line is none
 constexpr double kThrough = 1e-9;    // a plane through an end the planes give (their rounding)
@@ -220,7 +221,14 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
             const bool touches =
                 side(g, p) > -(touch - deeper * band(p, s.h0, f)) && side(g, q) > -(touch - deeper * band(q, s.h1, f));
-            if ((runs && side(g, mid) > -shift) || touches) onother = true;
+            // A face of one crystal in the plane of the other's face (normals and
+            // distances within kSamePlane, the program's own test of one plane) makes
+            // the line that crystal's own edge.
+            const Plane& other = planes[static_cast<size_t>((x == xa ? b : a) - 1)];
+            const bool oneplane =
+                std::fabs(g.d - other.d) <= kSamePlane && std::fabs(g.n[0] - other.n[0]) <= kSamePlane &&
+                std::fabs(g.n[1] - other.n[1]) <= kSamePlane && std::fabs(g.n[2] - other.n[2]) <= kSamePlane;
+            if ((runs && side(g, mid) > -shift) || touches || oneplane) onother = true;
             if (runs && side(g, mid) > -kOn) loose = true;
           }
         if (!onother) out.push_back({a, b, p, q, loose});

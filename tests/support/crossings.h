@@ -35,7 +35,9 @@ using FacePlanes = std::vector<Plane>;
 // all its planes by more than 1e-5, the cut's tolerance), which leaves one or two
 // pieces; a piece that lies on a further face of either crystal (it runs along an edge
 // or a face of one, or both its ends lie within the cut's touch distance of the face's
-// plane) left out. Pieces shorter than 1e-6 are none.
+// plane, or the face lies in the plane of the other crystal's face within 5e-7, the
+// program's test of one plane: the line is then that crystal's own edge) left out.
+// Pieces shorter than 1e-6 are none.
 std::vector<Crossing> expectedCrossings(const FacePlanes& planes, double known = kExactPiShift);
 
 // Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the

@@ -16,6 +16,12 @@ inline constexpr double kOracleTouch = 2e-7;
 // than this.
 inline constexpr double kOracleStrict = 1e-5;
 
+// Faces of two crystals lie in one plane when their unit normals and their distances
+// agree within this in each component: the line where a face of one crystal meets a
+// face of another that lies in the plane of a further face of the first is that
+// crystal's own edge, no intercrystal edge.
+inline constexpr double kOracleSamePlane = 5e-7;
+
 // A law leaves a composition plane in place when the plane's turned unit normal agrees
 // with its own within this in each component.
 inline constexpr double kOracleSameTurn = 1e-5;

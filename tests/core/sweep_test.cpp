@@ -777,6 +777,34 @@ TEST_F(Sweep, IndividualsALittleApartInSizeCrossAThirdAtEveryScale)
   }
 }
 
+// Twins of three or four individuals a little apart in size (cases 85:3, 4711:27, 31 and
+// 126 of the runs with intercrystal edges, scaled by 6e-6 to 1.2e-5): a face of one individual
+// lies within the cut's depth of a point strictly inside (1e-5) of another's parallel
+// face, so that an intercrystal edge of two individuals runs inside a third partly by
+// less than that depth and partly by more. The whole edge within the third crystal's
+// faces goes: a cut that took away only what lies deeper than 1e-5 would leave the
+// pieces within that depth, with corners inside the third crystal by more than 1e-5
+// where they end at its faces, or edges no crossing asks for.
+TEST_F(Sweep, AnIntercrystalEdgePartlyWithinTheCutsDepthOfAThirdCrystalGoesWhole)
+{
+  struct Row {
+    unsigned seed;
+    int index;
+    double scale;
+  };
+  const std::vector<Row> rows = {{85, 3, 9e-6},    {85, 3, 1.2e-5},   {4711, 27, 1.2e-5},
+                                 {4711, 31, 6e-6}, {4711, 126, 9e-6}, {4711, 126, 1.2e-5}};
+  const std::string dir = test::tempDir("sweepthird");
+  for (const Row& r : rows) {
+    test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    c.scalex = r.scale;
+    c.mode = 2;
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
 // A cube cut through its centre by a plane along the diagonal plane x = y, the twin law
 // the mirror in x = y: the plane tilted off the mirror by t. The individual is the cut
 // cube mirrored, so its plane is the mirror image of the main crystal's, 2t away from

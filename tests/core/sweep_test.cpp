@@ -805,6 +805,35 @@ TEST_F(Sweep, AnIntercrystalEdgePartlyWithinTheCutsDepthOfAThirdCrystalGoesWhole
   }
 }
 
+// A box whose corner (1, 1, 1) a face of (111) nicks off by 1e-7 (a triangle of sides
+// 2.4e-7), mirrored across the plane (1 -1 0) that holds the edge where (100) meets
+// (010), that edge moved off the plane by 3e-7 to 3e-6, about one to nine times the
+// cut's touch distance (3.5e-7: 2e-7 of the largest face distance, the nick's 1.73): the
+// cut takes the nick's corners within that distance of the plane for points of it and
+// the nick for a face that only touches the cut solid, and each corner left must still
+// be a corner of three faces, not a point along an edge.
+TEST_F(Sweep, ACornerOfASmallFaceThePlaneTakesAwayLeavesNoPointAlongAnEdge)
+{
+  const std::string dir = test::tempDir("sweepnick");
+  for (double off : {3e-7, 4e-7, 5e-7, 7e-7, 1e-6, 1.5e-6, 3e-6}) {
+    SCOPED_TRACE("off " + std::to_string(off));
+    test::SweepCase c;
+    c.kind = "contact";
+    c.system = 7;
+    c.symmetry = "-1";
+    c.cartforms = {{1, 0, 0, 1}, {0, 1, 0, 1 + off * std::sqrt(2.0)}, {0, 0, 1, 1}, {1, 1, 1, std::sqrt(3.0) - 1e-7}};
+    c.mode = 0;
+    c.laws = {{1, {1, -1, 0}, 180}};
+    c.lawcart = {{std::sqrt(0.5), -std::sqrt(0.5), 0}};
+    test::SweepPlane q;
+    q.cart = {std::sqrt(0.5), -std::sqrt(0.5), 0};
+    c.planes = {q};
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
 // A cube cut through its centre by a plane along the diagonal plane x = y, the twin law
 // the mirror in x = y: the plane tilted off the mirror by t. The individual is the cut
 // cube mirrored, so its plane is the mirror image of the main crystal's, 2t away from

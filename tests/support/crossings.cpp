@@ -13,14 +13,14 @@ namespace vx::test {
 
 namespace {
 
-constexpr double kOn = 1e-6;         // a point on a plane, or inside a crystal
+constexpr double kOn = 1e-6;                     // a point on a plane, or inside a crystal
 constexpr double kSamePlane = kOracleSamePlane;  // two faces lie in one plane: normals and distances within
-constexpr double kStrict = kOracleStrict;  // a point strictly inside a crystal: beyond all its planes by more
-constexpr double kShortest = 1e-6;   // a shorter piece of a line is none
-constexpr double kThrough = 1e-9;    // a plane through an end the planes give (their rounding)
-constexpr double kNearEnd = 1e-4;    // the farthest a corner may lie from the end of a crossing it stands for
-constexpr double kSlantEnd = 1e-3;   // the same where the planes of the end meet at a slant
-constexpr double kAlong = 1e-3;      // a line runs along a plane: the sine of their angle at most
+constexpr double kStrict = kOracleStrict;        // a point strictly inside a crystal: beyond all its planes by more
+constexpr double kShortest = 1e-6;               // a shorter piece of a line is none
+constexpr double kThrough = 1e-9;                // a plane through an end the planes give (their rounding)
+constexpr double kNearEnd = 1e-4;   // the farthest a corner may lie from the end of a crossing it stands for
+constexpr double kSlantEnd = 1e-3;  // the same where the planes of the end meet at a slant
+constexpr double kAlong = 1e-3;     // a line runs along a plane: the sine of their angle at most
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 

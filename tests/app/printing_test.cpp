@@ -1262,6 +1262,95 @@ TEST_F(RealPrinting, TheFrameLiesInsideTheMarginsAndImageableAreaOfThePaperChose
   }
 }
 
+// A4 (Small) of the queue's printer chosen in the toolkit's page set-up dialog,
+// upright and across; the dialog opened again twice and answered with OK as it
+// shows: each time it shows A4 (Small) with the imageable area the PPD lists for it
+// (28 30 566 811), in that orientation, and the frame of 4 x 4 inches at offset 0 0
+// printed after it in Standard mode still has its corner at the corner of that area.
+// (Plain A4 has the same sheet, printed to 12 points from its edges.)
+TEST_F(RealPrinting, PageSetupReopenedKeepsThePrintersPaper)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
+  sb.units = kUnitInches;
+  sb.proutype = 1;
+  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
+  sb.prcolor = 1;
+  sb.prbackgr = 1;
+  sb.bgcolor = 0x808080;  // grey: the whole frame inked
+  // The imageable area of A4 (Small) on the upright sheet of 595 x 842 points, as the
+  // PPD lists it from the sheet's lower left corner: the margins, points.
+  const double left = kSmallA4.left, bottom = kSmallA4.bottom;
+  const double right = 595 - kSmallA4.right, top = 842 - kSmallA4.top;
+  // As the frame test above: two printer dots of 300 per inch and a dot of the
+  // rendering at 288 per inch, points.
+  constexpr double kSlack = 2 * 72.0 / 300 + 72.0 / 288;
+  struct Paper {
+    const char* what;
+    GtkPageOrientation orientation;
+    double x, y;  // the corner of the printable page, points from the top left corner of the sheet as it is read
+  } papers[] = {
+      {"upright", GTK_PAGE_ORIENTATION_PORTRAIT, left, top},
+      // The page's top along the sheet's left side, its left along the bottom.
+      {"across", GTK_PAGE_ORIENTATION_LANDSCAPE, bottom, left},
+  };
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    forgetpageformat();
+    {
+      const GtkPageOrientation orientation = p.orientation;
+      PageSetupAnswer answer("Small", true, [orientation](GtkPageSetupUnixDialog* d) {
+        return choosepaper(d, "A4 (Small)", orientation);
+      });
+      pagesetup(nullptr);
+      ASSERT_EQ(answer.shown, 1);
+    }
+    for (int reopened = 1; reopened <= 2; reopened++) {
+      SCOPED_TRACE("reopened " + std::to_string(reopened));
+      std::string shown;
+      GtkPageOrientation orientation = GTK_PAGE_ORIENTATION_PORTRAIT;
+      double margins[4] = {-1, -1, -1, -1};  // top, bottom, left, right of the upright sheet
+      {
+        PageSetupAnswer answer("Small", false, [&](GtkPageSetupUnixDialog* d) {
+          GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(d);
+          shown = gtk_paper_size_get_display_name(gtk_page_setup_get_paper_size(setup));
+          orientation = gtk_page_setup_get_orientation(setup);
+          margins[0] = gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS);
+          margins[1] = gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS);
+          margins[2] = gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS);
+          margins[3] = gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS);
+          g_object_unref(setup);
+          return true;  // OK as it shows
+        });
+        pagesetup(nullptr);
+        ASSERT_EQ(answer.shown, 1);
+      }
+      EXPECT_EQ(shown, "A4 (Small)");
+      EXPECT_EQ(orientation, p.orientation);
+      EXPECT_NEAR(margins[0], top, 0.5);
+      EXPECT_NEAR(margins[1], bottom, 0.5);
+      EXPECT_NEAR(margins[2], left, 0.5);
+      EXPECT_NEAR(margins[3], right, 0.5);
+    }
+    const std::string out = printgraphicsto(cups, "Small", 0);
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    const std::string name = std::string("reopened-small-") + p.what;
+    FrameEdges e = frameedges(psfileof(dir, "queue", out), name);
+    if (p.orientation == GTK_PAGE_ORIENTATION_LANDSCAPE && e.sheet.x < e.sheet.y)  // turned back, as above
+      e = {e.sheet.y - e.bottom, e.left, e.sheet.y - e.top, e.right, wxSize(e.sheet.y, e.sheet.x)};
+    const std::string edges = "frame " + std::to_string(e.left) + " " + std::to_string(e.top) + " " +
+                              std::to_string(e.right) + " " + std::to_string(e.bottom);
+    EXPECT_GE(e.left, p.x - kSlack) << edges;
+    EXPECT_LE(e.left, p.x + 1 + kSlack) << edges;
+    EXPECT_GE(e.top, p.y - kSlack) << edges;
+    EXPECT_LE(e.top, p.y + 1 + kSlack) << edges;
+  }
+}
+
 // Direct PostScript printed to a file writes the format chosen in the print dialog:
 // PostScript, or PDF made from it; SVG is refused with a message and writes nothing.
 TEST_F(RealPrinting, DirectPostScriptToFileWritesTheFormatChosen)

@@ -1,6 +1,9 @@
 #include "app/dcport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -9,8 +12,11 @@
 #include <wx/dcprint.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
 #include <wx/pen.h>
+
+#include <cairo.h>
 
 #include "dialogs/base/wxutil.h"
 #include "platform/fontmap.h"
@@ -287,11 +293,66 @@ qd::FontInfo DcPort::getfontinfo()
   return {h - descent, descent, dc_.GetCharWidth(), leading};
 }
 
+// The toolkit's printer DC draws a bitmap as a picture clipped to its box rounded to
+// whole points (its document rounds the box of an image drawn without smoothing so):
+// bands of the page whose edges fall between points leave a strip of paper up to half
+// a point high between them, or lose as much of their rows. On the DC's Cairo context
+// the band is drawn a point further right and down, its last column and row repeated
+// there, for the box rounded to reach the band's edge; the bands and strips that
+// follow, drawn over it, meet it without a gap.
+bool DcPort::copytoprinter(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst)
+{
+  auto* printer = dynamic_cast<wxGtkPrinterDCImpl*>(dc_.GetImpl());
+  auto* cr = printer ? static_cast<cairo_t*>(printer->GetCairoContext()) : nullptr;
+  if (!cr) return false;
+  const int w = std::min(src.right, source.width()) - std::max(src.left, 0);
+  const int h = std::min(src.bottom, source.height()) - std::max(src.top, 0);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return false;
+  }
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < h; y++) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; x++) row[x] = source.rgb(std::max(src.left, 0) + x, std::max(src.top, 0) + y) & 0xFFFFFFu;
+  }
+  cairo_surface_mark_dirty(image);
+  // The band's corners in the DC's device units, where the DC places its own drawing.
+  const double x0 = dc_.LogicalToDeviceX(dst.left), y0 = dc_.LogicalToDeviceY(dst.top);
+  const double x1 = dc_.LogicalToDeviceX(dst.right), y1 = dc_.LogicalToDeviceY(dst.bottom);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, w / (x1 - x0), h / (y1 - y0));
+  cairo_matrix_translate(&m, -x0, -y0);
+  cairo_pattern_set_matrix(pattern, &m);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  // A point of the page (of the context's device, whose units are points) in the DC's
+  // device units, whatever way the page is turned.
+  double px = 1, py = 0;
+  cairo_device_to_user_distance(cr, &px, &py);
+  const double point = std::hypot(px, py);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);  // the band is opaque: copied as it is
+  cairo_set_source(cr, pattern);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0 + point, y1 - y0 + point);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(image);
+  return true;
+}
+
 void DcPort::copybits(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst)
 {
   const int w = std::min(src.right, source.width()) - std::max(src.left, 0);
   const int h = std::min(src.bottom, source.height()) - std::max(src.top, 0);
   if (w <= 0 || h <= 0 || dst.right <= dst.left || dst.bottom <= dst.top) return;
+  if (copytoprinter(source, src, dst)) return;
   wxImage img(w, h);
   unsigned char* px = img.GetData();
   for (int y = 0; y < h; y++)

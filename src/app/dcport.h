@@ -47,6 +47,7 @@ public:
   void copybits(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst) override;
 
 private:
+  bool copytoprinter(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst);
   void applyfont();
   void applyclip();
   wxBrush brushof(const qd::Pattern& pat) const;

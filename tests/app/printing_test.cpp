@@ -160,6 +160,45 @@ std::vector<PageInk> pagesink(const std::string& psfile, const std::string& name
   return pages;
 }
 
+// The longest run of paper across the ink of the first page of a PostScript file as
+// Ghostscript renders it at 300 dots per inch: pixels of paper, side by side in a row,
+// each with ink right above and right below it (a strip of paper between two bands of
+// a picture drawn in bands). With VORIX_SHOTS set to a folder the page is kept there
+// as name.png to look at.
+struct PaperRun {
+  int length = 0;
+  int x = -1, y = -1;  // its first pixel
+};
+PaperRun paperacrossink(const std::string& psfile, const std::string& name)
+{
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string png = shots ? std::string(shots) + "/" + name + ".png" : psfile + "-gaps.png";
+  dev::Run r = dev::runcommand(
+      "timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=pnggray -r300 "
+      "-sOutputFile='" +
+      png + "' '" + psfile + "' 2>&1");
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage img;
+  PaperRun longest;
+  if (!r.ok || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) {
+    ADD_FAILURE() << r.out;
+    return longest;
+  }
+  auto paper = [&](int x, int y) { return img.GetRed(x, y) >= kPaperWhite; };
+  for (int y = 1; y + 1 < img.GetHeight(); y++) {
+    int run = 0;
+    for (int x = 0; x <= img.GetWidth(); x++) {
+      if (x < img.GetWidth() && paper(x, y) && !paper(x, y - 1) && !paper(x, y + 1)) {
+        run++;
+        continue;
+      }
+      if (run > longest.length) longest = {run, x - run, y};
+      run = 0;
+    }
+  }
+  return longest;
+}
+
 // The edges of a frame filled in grey on the one page of a PostScript file, in points
 // from the sheet's top left corner, each found to a small part of a point: the page
 // rendered by Ghostscript at 288 dots per inch, and on a line across each edge 10
@@ -1076,7 +1115,8 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
 // The shaded topaz trilling, whose faces the other individuals cut into pieces, printed
 // in each print mode to a PostScript file in colour: Ghostscript, which paints every
 // pixel a fill touches, draws no line of a face's colour from one piece to another
-// across the faces in front.
+// across the faces in front, nor a line of paper across the faces where the bitmap's
+// bands meet.
 TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
 {
   PrivateCups cups;
@@ -1091,6 +1131,9 @@ TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
   sb.hidelines = 1;
   sb.prcolor = 1;
   sb.proutype = 0;
+  // The bitmap in bands of 206 rows of the whole page (16 bits a dot, of 300 per inch),
+  // 49.44 points: most bands start between two points.
+  sb.maxmem = 1000;
   paper = wxPAPER_A4;
   struct Mode {
     const char* what;
@@ -1116,6 +1159,10 @@ TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
     ASSERT_TRUE(g.ok) << g.error;
     EXPECT_GT(g.colours, 10) << "the faces are not shaded";
     EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
+    // The bands of the bitmap meet: no strip of paper across the crystal's faces. (The
+    // edges' black lines are a pixel of 300 per inch wide at least, and cross no face.)
+    const PaperRun gap = paperacrossink(path, name + "-gaps");
+    EXPECT_LE(gap.length, 3) << "paper between ink, " << gap.length << " pixels from " << gap.x << ", " << gap.y;
   }
 }
 

@@ -287,7 +287,8 @@ void samepage(const std::vector<PageInk>& direct, const PageInk& standard)
   EXPECT_NEAR(a.y, b.y, 2) << boxes;
   EXPECT_NEAR(a.GetRight(), b.GetRight(), 2) << boxes;
   EXPECT_NEAR(a.GetBottom(), b.GetBottom(), 2) << boxes;
-  EXPECT_NEAR(direct[0].ink, standard.ink, standard.ink / 5) << "ink";
+  EXPECT_NEAR(direct[0].ink, standard.ink, standard.ink / 5)
+      << "ink: Direct PostScript " << direct[0].ink << ", Standard " << standard.ink;
 }
 
 // The words of a text, in order.
@@ -1038,7 +1039,9 @@ TEST_F(RealPrinting, PageSetupOpensOnTheSetUpInForce)
 // inches at 1 inch across and 2 down from the printable page's corner, as the
 // printer's queue prints it: a page of the paper and orientation of the page set-up;
 // full page, the drawing fitted to the printable page and centred on it; in the frame,
-// the whole drawing centred in it.
+// the whole drawing centred in it. In black and white, the shaded faces filled with
+// patterns of black dots: the Standard page holds as much ink as the Bitmap page, whose
+// patterns the program draws into its own raster.
 TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup)
 {
   PrivateCups cups;
@@ -1046,6 +1049,9 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
   ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
   ASSERT_TRUE(opensample("zircon.vxm"));
   sb.units = kUnitInches;
+  sb.prcolor = 0;
+  sb.prpatterns = 1;
+  cb.shadeon = 1;
   struct Paper {
     const char* what;
     wxPaperSize id;
@@ -1061,6 +1067,7 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
     forgetpageformat();  // the next print sets this paper up
     paper = p.id;
     orientation = p.orientation;
+    double standardink[2] = {0, 0};  // full page, frame
     for (const Mode& m : modes)
       for (int frame : {0, 1}) {
         const std::string what = std::string(p.what) + ", " + m.what + (frame ? ", frame" : ", full page");
@@ -1077,6 +1084,10 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
         const std::vector<PageInk> pages = pagesink(psfileof(dir, "queue", out), "fit-" + name);
         ASSERT_EQ(pages.size(), 1u);
         const PageInk& page = pages[0];
+        if (m.mode == 0) standardink[frame] = page.ink;
+        if (m.mode == 2)
+          EXPECT_NEAR(page.ink, standardink[frame], standardink[frame] / 10)
+              << "ink: Standard " << standardink[frame] << ", Bitmap " << page.ink;
         wxRect b = page.box;
         if (p.orientation == wxLANDSCAPE && std::abs(page.size.x - p.height) <= 2) {
           // The toolkit sends a landscape page as the paper lies in the printer, its

@@ -1,6 +1,9 @@
 #include "app/dcport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -9,8 +12,11 @@
 #include <wx/dcprint.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
 #include <wx/pen.h>
+
+#include <cairo.h>
 
 #include "dialogs/base/wxutil.h"
 #include "platform/fontmap.h"
@@ -55,6 +61,12 @@ wxRasterOperationMode rop(qd::PenMode m)
     case qd::PenMode::adMin: return wxAND;
     default: return wxCOPY;
   }
+}
+
+// A rectangle as the outline DcPort::printerfill takes.
+std::vector<std::vector<wxPoint>> outlineof(const qd::Rect& r)
+{
+  return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
 }
 
 }  // namespace
@@ -168,6 +180,7 @@ void DcPort::frameoval(const qd::Rect& r)
 
 void DcPort::paintrect(const qd::Rect& r)
 {
+  if (printerfill(outlineof(r))) return;
   dc_.SetPen(*wxTRANSPARENT_PEN);
   dc_.SetBrush(brushof(pat_));
   dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -177,20 +190,24 @@ void DcPort::eraserect(const qd::Rect& r)
 {
   const int mode = rop_;
   setrop(wxCOPY);
-  dc_.SetPen(*wxTRANSPARENT_PEN);
-  dc_.SetBrush(wxBrush(colourof(back_)));
-  dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  const qd::Pattern saved = pat_;
+  pat_ = qd::patwhite;  // the background colour
+  const bool printed = printerfill(outlineof(r));
+  pat_ = saved;
+  if (!printed) {
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    dc_.SetBrush(wxBrush(colourof(back_)));
+    dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
   setrop(mode);
 }
 
 void DcPort::paintpoly(const qd::Point* pts, int n)
 {
   if (n < 2) return;
-  std::vector<wxPoint> p(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; i++) p[static_cast<std::size_t>(i)] = {pts[i].h, pts[i].v};
-  dc_.SetPen(*wxTRANSPARENT_PEN);
-  dc_.SetBrush(brushof(pat_));
-  dc_.DrawPolygon(n, p.data());
+  std::vector<std::vector<wxPoint>> p(1, std::vector<wxPoint>(static_cast<std::size_t>(n)));
+  for (int i = 0; i < n; i++) p[0][static_cast<std::size_t>(i)] = {pts[i].h, pts[i].v};
+  filloutlines(p);
 }
 
 void DcPort::fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat)
@@ -212,13 +229,12 @@ void DcPort::paintpolys(const qd::Point* pts, const int* counts, int nloops)
 {
   const std::vector<std::vector<qd::Point>> outlines = qd::outlinesof(pts, counts, nloops);
   if (outlines.empty()) return;
-  dc_.SetPen(*wxTRANSPARENT_PEN);
-  dc_.SetBrush(brushof(pat_));
+  std::vector<std::vector<wxPoint>> p;
   for (const std::vector<qd::Point>& o : outlines) {
-    std::vector<wxPoint> p;
-    for (const qd::Point& q : o) p.emplace_back(q.h, q.v);
-    dc_.DrawPolygon(static_cast<int>(p.size()), p.data());
+    p.emplace_back();
+    for (const qd::Point& q : o) p.back().emplace_back(q.h, q.v);
   }
+  filloutlines(p);
 }
 
 void DcPort::fillpolys(const qd::Point* pts, const int* counts, int nloops, const qd::Pattern& pat)
@@ -287,11 +303,144 @@ qd::FontInfo DcPort::getfontinfo()
   return {h - descent, descent, dc_.GetCharWidth(), leading};
 }
 
+cairo_t* DcPort::printercontext() const
+{
+  auto* printer = dynamic_cast<wxGtkPrinterDCImpl*>(dc_.GetImpl());
+  return printer ? static_cast<cairo_t*>(printer->GetCairoContext()) : nullptr;
+}
+
+// The toolkit's printer DC fills with a stipple brush in the brush's colour alone (a
+// pattern of black and white came out black), and drew some solid fills in a colour
+// it took to be set already (a black face came out white). There every fill is made
+// on the DC's Cairo context: the outlines (logical units) each filled as a polygon of
+// its own, in the foreground colour, the background colour or the pattern in both, a
+// bit of the pattern a logical unit of the port, its rows counted from the DC's
+// logical (0, 0). False where the DC is another.
+bool DcPort::printerfill(const std::vector<std::vector<wxPoint>>& outlines)
+{
+  cairo_t* cr = printercontext();
+  if (!cr) return false;
+  auto rgb = [](const qd::RGBColor& c) {
+    return (std::uint32_t{c.red} >> 8) << 16 | (std::uint32_t{c.green} >> 8) << 8 | std::uint32_t{c.blue} >> 8;
+  };
+  cairo_pattern_t* source = nullptr;
+  if (solid(pat_) || pat_ == qd::patwhite) {
+    const qd::RGBColor& c = solid(pat_) ? fore_ : back_;
+    source = cairo_pattern_create_rgb(c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
+  } else {
+    constexpr int kSide = 8;  // a pattern's rows and columns
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
+    if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(tile);
+      return false;
+    }
+    cairo_surface_flush(tile);
+    unsigned char* data = cairo_image_surface_get_data(tile);
+    const int stride = cairo_image_surface_get_stride(tile);
+    for (int y = 0; y < kSide; y++) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < kSide; x++) row[x] = rgb((pat_.bits[y] >> (kSide - 1 - x)) & 1 ? fore_ : back_);
+    }
+    cairo_surface_mark_dirty(tile);
+    // A logical unit in the DC's device units, and where its logical (0, 0) lies.
+    constexpr int kUnits = 1 << 16;
+    const double sx = static_cast<double>(dc_.LogicalToDeviceXRel(kUnits)) / kUnits;
+    const double sy = static_cast<double>(dc_.LogicalToDeviceYRel(kUnits)) / kUnits;
+    source = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1 / sx, 1 / sy);
+    cairo_matrix_translate(&m, -dc_.LogicalToDeviceX(0), -dc_.LogicalToDeviceY(0));
+    cairo_pattern_set_matrix(source, &m);
+    cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+  }
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_source(cr, source);
+  for (const std::vector<wxPoint>& o : outlines) {
+    if (o.size() < 2) continue;
+    cairo_new_path(cr);
+    cairo_move_to(cr, dc_.LogicalToDeviceX(o[0].x), dc_.LogicalToDeviceY(o[0].y));
+    for (std::size_t i = 1; i < o.size(); i++)
+      cairo_line_to(cr, dc_.LogicalToDeviceX(o[i].x), dc_.LogicalToDeviceY(o[i].y));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  cairo_pattern_destroy(source);
+  return true;
+}
+
+// The outlines (logical units) filled with the current pattern: a polygon each.
+void DcPort::filloutlines(const std::vector<std::vector<wxPoint>>& outlines)
+{
+  if (printerfill(outlines)) return;
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(brushof(pat_));
+  for (const std::vector<wxPoint>& o : outlines)
+    if (o.size() >= 2) dc_.DrawPolygon(static_cast<int>(o.size()), o.data());
+}
+
+// The toolkit's printer DC draws a bitmap as a picture clipped to its box rounded to
+// whole points (its document rounds the box of an image drawn without smoothing so):
+// bands of the page whose edges fall between points leave a strip of paper up to half
+// a point high between them, or lose as much of their rows. On the DC's Cairo context
+// the band is drawn a point further right and down, its last column and row repeated
+// there, for the box rounded to reach the band's edge; the bands and strips that
+// follow, drawn over it, meet it without a gap.
+bool DcPort::copytoprinter(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst)
+{
+  cairo_t* cr = printercontext();
+  if (!cr) return false;
+  const int w = std::min(src.right, source.width()) - std::max(src.left, 0);
+  const int h = std::min(src.bottom, source.height()) - std::max(src.top, 0);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return false;
+  }
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < h; y++) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; x++) row[x] = source.rgb(std::max(src.left, 0) + x, std::max(src.top, 0) + y) & 0xFFFFFFu;
+  }
+  cairo_surface_mark_dirty(image);
+  // The band's corners in the DC's device units, where the DC places its own drawing.
+  const double x0 = dc_.LogicalToDeviceX(dst.left), y0 = dc_.LogicalToDeviceY(dst.top);
+  const double x1 = dc_.LogicalToDeviceX(dst.right), y1 = dc_.LogicalToDeviceY(dst.bottom);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, w / (x1 - x0), h / (y1 - y0));
+  cairo_matrix_translate(&m, -x0, -y0);
+  cairo_pattern_set_matrix(pattern, &m);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  // A point of the page (of the context's device, whose units are points) in the DC's
+  // device units, whatever way the page is turned.
+  double px = 1, py = 0;
+  cairo_device_to_user_distance(cr, &px, &py);
+  const double point = std::hypot(px, py);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);  // the band is opaque: copied as it is
+  cairo_set_source(cr, pattern);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0 + point, y1 - y0 + point);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(image);
+  return true;
+}
+
 void DcPort::copybits(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst)
 {
   const int w = std::min(src.right, source.width()) - std::max(src.left, 0);
   const int h = std::min(src.bottom, source.height()) - std::max(src.top, 0);
   if (w <= 0 || h <= 0 || dst.right <= dst.left || dst.bottom <= dst.top) return;
+  if (copytoprinter(source, src, dst)) return;
   wxImage img(w, h);
   unsigned char* px = img.GetData();
   for (int y = 0; y < h; y++)

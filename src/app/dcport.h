@@ -1,11 +1,15 @@
 // A drawing port over any wxDC: the printer's page (and, in tests, a memory bitmap).
 // The picture code draws through qd::Port; this back end turns each operation into
-// the toolkit's drawing calls in the DC's logical units.
+// the toolkit's drawing calls in the DC's logical units. On the toolkit's printer DC
+// the fills and bitmaps are drawn on its Cairo context, in the same units.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/dc.h>
+
+#include <cairo.h>
 
 #include "platform/qd_port.h"
 
@@ -47,6 +51,10 @@ public:
   void copybits(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst) override;
 
 private:
+  cairo_t* printercontext() const;
+  bool printerfill(const std::vector<std::vector<wxPoint>>& outlines);
+  void filloutlines(const std::vector<std::vector<wxPoint>>& outlines);
+  bool copytoprinter(const qd::Raster& source, const qd::Rect& src, const qd::Rect& dst);
   void applyfont();
   void applyclip();
   wxBrush brushof(const qd::Pattern& pat) const;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -48,67 +49,128 @@ using Border = PageBorder;
 // of the upright sheet outside what may be printed on it (PrintSeams::pagesetupdialog).
 std::optional<Border> paperarea;
 
+struct Unref {
+  void operator()(gpointer object) const
+  {
+    if (object) g_object_unref(object);
+  }
+};
+using PageSetupRef = std::unique_ptr<GtkPageSetup, Unref>;
+
+// The toolkit's page set-up of the kept format as its dialog last answered it (the
+// paper with the margins the dialog gave it, and the orientation), the dialog's next
+// opening shows; none where the format comes from elsewhere. The toolkit rebuilds its
+// dialog from the format's paper name alone, which turns a printer's paper of a known
+// size (A4 (Small)) into the paper of that name (A4).
+PageSetupRef papersetup;
+// The page set-up the default dialog answered with, kept by runpagesetup as papersetup
+// when the format is taken.
+PageSetupRef answeredsetup;
+
+// The page set-up dialog of the toolkit while it runs: what it opens on (shown, the
+// kept page set-up or none) and what it answers with OK (area: the border of the paper
+// chosen; setup: its page set-up).
+struct PageSetupRun {
+  GtkPageSetup* shown = nullptr;
+  std::optional<Border> area;
+  PageSetupRef setup;
+};
+
+// The same paper with the same margins: a printer's paper as it was chosen.
+bool samepaper(GtkPageSetup* a, GtkPageSetup* b)
+{
+  constexpr double kSameMargin = 0.01;  // points
+  if (!gtk_paper_size_is_equal(gtk_page_setup_get_paper_size(a), gtk_page_setup_get_paper_size(b))) return false;
+  auto same = [&](auto margin) {
+    return std::abs(margin(a, GTK_UNIT_POINTS) - margin(b, GTK_UNIT_POINTS)) < kSameMargin;
+  };
+  return same(gtk_page_setup_get_top_margin) && same(gtk_page_setup_get_bottom_margin) &&
+         same(gtk_page_setup_get_left_margin) && same(gtk_page_setup_get_right_margin);
+}
+
+// The toolkit's page set-up dialog as it is shown (data: its PageSetupRun): it opens
+// on the page set-up kept, where the toolkit has set it up from the format's paper
+// name. A paper the dialog does not list (a printer's, formatting for any printer)
+// is listed after the others, and chosen.
+gboolean pagesetupshown(GSignalInvocationHint* /*hint*/, guint count, const GValue* values, gpointer data)
+{
+  if (count < 1 || !G_VALUE_HOLDS_OBJECT(&values[0])) return TRUE;
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  auto* run = static_cast<PageSetupRun*>(data);
+  if (run->shown && GTK_IS_PAGE_SETUP_UNIX_DIALOG(object))
+    gtk_page_setup_unix_dialog_set_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(object), run->shown);
+  return TRUE;
+}
+
 // The border the toolkit's page set-up dialog tells of the paper chosen, when it is
-// answered with OK (data: the std::optional<Border> it goes to). The toolkit keeps
-// only the paper's name or size and the orientation of the answer: it copies the
-// dialog's margins into the format for a paper of a size it has no name for alone,
-// and takes a printer's paper of a known size for the paper of that name, whatever its
-// imageable area (A4 (Small) becomes A4). The dialog's page set-up has them all: its
-// margins are the border of the upright sheet, the imageable area the printer lists
-// for its paper, or the margins set for a paper of the user's own size. A standard
-// paper formatted for any printer has the toolkit's default margins, which tell
-// nothing of a printer: no border then.
+// answered with OK (data: its PageSetupRun). The toolkit keeps only the paper's name
+// or size and the orientation of the answer: it copies the dialog's margins into the
+// format for a paper of a size it has no name for alone, and takes a printer's paper
+// of a known size for the paper of that name, whatever its imageable area (A4 (Small)
+// becomes A4). The dialog's page set-up has them all: its margins are the border of
+// the upright sheet, the imageable area the printer lists for its paper, or the
+// margins set for a paper of the user's own size. A standard paper formatted for any
+// printer has the toolkit's default margins, which tell nothing of a printer: no
+// border then, unless it is the paper the dialog opened on, as chosen before.
 gboolean pagesetupanswered(GSignalInvocationHint* /*hint*/, guint count, const GValue* values, gpointer data)
 {
   if (count < 2 || !G_VALUE_HOLDS_OBJECT(&values[0])) return TRUE;
   GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
   if (!GTK_IS_PAGE_SETUP_UNIX_DIALOG(object)) return TRUE;
-  auto* area = static_cast<std::optional<Border>*>(data);
-  area->reset();
+  auto* run = static_cast<PageSetupRun*>(data);
+  run->area.reset();
+  run->setup.reset();
   const int response = G_VALUE_HOLDS_INT(&values[1]) ? g_value_get_int(&values[1]) : GTK_RESPONSE_NONE;
   if (response != GTK_RESPONSE_OK && response != GTK_RESPONSE_APPLY) return TRUE;
   auto* dialog = GTK_PAGE_SETUP_UNIX_DIALOG(object);
-  GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(dialog);
+  PageSetupRef setup(gtk_page_setup_unix_dialog_get_page_setup(dialog));
   if (!setup) return TRUE;
   GtkPrintSettings* settings = gtk_page_setup_unix_dialog_get_print_settings(dialog);
   const char* printer = settings ? gtk_print_settings_get(settings, "format-for-printer") : nullptr;
-  const bool custom = gtk_paper_size_is_custom(gtk_page_setup_get_paper_size(setup));
-  if ((printer && *printer) || custom)
-    *area = Border{gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS),
-                   gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS),
-                   gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS),
-                   gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS)};
-  g_object_unref(setup);
+  const bool custom = gtk_paper_size_is_custom(gtk_page_setup_get_paper_size(setup.get()));
+  const bool kept = run->shown && samepaper(setup.get(), run->shown);
+  if ((printer && *printer) || custom || kept)
+    run->area = Border{gtk_page_setup_get_top_margin(setup.get(), GTK_UNIT_POINTS),
+                       gtk_page_setup_get_bottom_margin(setup.get(), GTK_UNIT_POINTS),
+                       gtk_page_setup_get_left_margin(setup.get(), GTK_UNIT_POINTS),
+                       gtk_page_setup_get_right_margin(setup.get(), GTK_UNIT_POINTS)};
+  run->setup = std::move(setup);
   return TRUE;
 }
 
-// The toolkit's page set-up dialog, opened on the paper and orientation of format.
-// Formatting for a printer, the dialog selects that printer's own default paper as
-// soon as the printer is listed, whatever the format holds; so it opens formatting
-// for any printer, and the format keeps its printer unless another one is chosen.
-// The border of the paper chosen is taken from the dialog's own answer
-// (pagesetupanswered); the format keeps no margins of the dialog, which the toolkit
-// gives it rounded to millimetres for some papers and leaves from an earlier paper
-// for others.
+// The toolkit's page set-up dialog, opened on the paper and orientation of format, or
+// on the page set-up kept with it (papersetup). Formatting for a printer, the dialog
+// selects that printer's own default paper as soon as the printer is listed, whatever
+// the format holds; so it opens formatting for any printer, and the format keeps its
+// printer unless another one is chosen. The border of the paper chosen is taken from
+// the dialog's own answer (pagesetupanswered); the format keeps no margins of the
+// dialog, which the toolkit gives it rounded to millimetres for some papers and leaves
+// from an earlier paper for others.
 int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format, std::optional<Border>& area)
 {
+  answeredsetup.reset();
   const wxString printer = format.GetPrintData().GetPrinterName();
   wxPageSetupDialogData shown = format;
   shown.GetPrintData().SetPrinterName(wxString());
   wxPageSetupDialog dlg(parent, &shown);
-  std::optional<Border> answered;
+  PageSetupRun run;
+  run.shown = papersetup.get();
   // The dialog's class (and its signals) may not exist before the first dialog.
   g_type_class_unref(g_type_class_ref(GTK_TYPE_PAGE_SETUP_UNIX_DIALOG));
+  const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
   const guint response = g_signal_lookup("response", GTK_TYPE_DIALOG);
-  const gulong hook = response ? g_signal_add_emission_hook(response, 0, pagesetupanswered, &answered, nullptr) : 0;
+  const gulong showhook = show ? g_signal_add_emission_hook(show, 0, pagesetupshown, &run, nullptr) : 0;
+  const gulong hook = response ? g_signal_add_emission_hook(response, 0, pagesetupanswered, &run, nullptr) : 0;
   const int status = dlg.ShowModal();
   if (hook) g_signal_remove_emission_hook(response, hook);
+  if (showhook) g_signal_remove_emission_hook(show, showhook);
   if (status != wxID_OK) return kPrintCancelled;
   format = dlg.GetPageSetupDialogData();
   if (format.GetPrintData().GetPrinterName().empty()) format.GetPrintData().SetPrinterName(printer);
   format.SetMarginTopLeft(wxPoint(0, 0));
   format.SetMarginBottomRight(wxPoint(0, 0));
-  area = answered;
+  area = run.area;
+  answeredsetup = std::move(run.setup);
   return 0;
 }
 
@@ -380,10 +442,13 @@ int runpagesetup(wxWindow* parent)
   if (status == 0) {
     f = edited;
     paperarea = area;
+    papersetup = std::move(answeredsetup);
   } else if (!had) {
     pageformat.reset();
     paperarea.reset();
+    papersetup.reset();
   }
+  answeredsetup.reset();
   return status;
 }
 
@@ -496,6 +561,7 @@ void forgetpageformat()
 {
   pageformat.reset();
   paperarea.reset();
+  papersetup.reset();
 }
 bool haspageformat() { return pageformat != nullptr; }
 

@@ -29,8 +29,8 @@ constexpr double kContextLineWidth = 1;  // pixels: a context's own width of lin
 constexpr double kWidestLine = 1e4;      // pixels: wider asks are held to it
 
 // The width of the edges (lines) of the tiles rendered, in pixels: a printed page's
-// (printbandsgl) for its tiles, else the context's own. A context is kept and used
-// again, so every tile sets it.
+// (printbandsgl) or a bitmap file's (glbandtileat) for its tiles, else the context's
+// own. A context is kept and used again, so every tile sets it.
 double tilelinewidth = kContextLineWidth;
 
 // "OpenGL setup failed" once per output: the first tile of an output (its top left)
@@ -88,11 +88,18 @@ bool glbandtile(qd::Raster& band, const BandPlan& plan, int strip, int backgroun
                       band.depth(), background);
 }
 
+bool glbandtileat(double dpi, qd::Raster& band, const BandPlan& plan, int strip, int background)
+{
+  Restore edges(tilelinewidth);
+  tilelinewidth = printedgewidth(cb.linewout, dpi);
+  return glbandtile(band, plan, strip, background);
+}
+
 int glbandtop(const qd::Raster& band) { return std::max(band.height() - (sb.bandlast - sb.bandfirst + 1), 0); }
 
 bool glrasterband(qd::Raster& band, const BandPlan& plan, int strip)
 {
-  glbandtile(band, plan, strip, 1);
+  glbandtileat(sb.rastres, band, plan, strip, 1);
   const int top = glbandtop(band);
   if (top > 0) {
     const int rows = band.height() - top;
@@ -103,7 +110,7 @@ bool glrasterband(qd::Raster& band, const BandPlan& plan, int strip)
 
 int glpsband(qd::Raster& band, const BandPlan& plan)
 {
-  glbandtile(band, plan, 0, 1);
+  glbandtileat(sb.rastres, band, plan, 0, 1);
   return glbandtop(band);
 }
 

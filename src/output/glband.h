@@ -33,15 +33,20 @@ bool glrenderband(double xcen, double ycen, double firstrow, double lastrow, dou
 // glrenderband, the picture centred at (sb.xcen, sb.ycen). False as glrenderband.
 bool glbandtile(qd::Raster& band, const BandPlan& plan, int strip, int background);
 
+// glbandtile for a bitmap file of dpi pixels per inch: its edges as wide as on the
+// screen, printedgewidth(cb.linewout, dpi) pixels.
+bool glbandtileat(double dpi, qd::Raster& band, const BandPlan& plan, int strip, int background);
+
 // Raster row holding the band's first picture row after glbandtile.
 int glbandtop(const qd::Raster& band);
 
-// The raster file's band source in the OpenGL modes: the tile, its rows then moved to
-// the top of the band. True also when the context failed (the output goes on).
+// The raster file's band source in the OpenGL modes: the tile at the file's resolution
+// (sb.rastres, glbandtileat), its rows then moved to the top of the band. True also
+// when the context failed (the output goes on).
 bool glrasterband(qd::Raster& band, const BandPlan& plan, int strip);
 
-// The bitmap EPS's band source in the OpenGL modes: the raster row of the band's first
-// picture row.
+// The bitmap EPS's band source in the OpenGL modes: the tile at the image's resolution
+// (sb.rastres, glbandtileat); the raster row of the band's first picture row.
 int glpsband(qd::Raster& band, const BandPlan& plan);
 
 // Prints the OpenGL picture on the current port (the printer page) in 16-bit bands and

@@ -254,7 +254,7 @@ void writebitmappict(int clipboard, float w, float h, int depth)
       // it was and the picture goes on.
       int first = 0;
       if (gl) {
-        glbandtile(band, plan, strip, sb.pictbackgr);
+        glbandtileat(sb.pictres, band, plan, strip, sb.pictbackgr);
         first = glbandtop(band);
       } else if (!renderband2d(band, plan, strip)) {
         return false;

@@ -240,6 +240,9 @@ bool printinbands(double width, double height, int depth, bool strips, int left,
     const qd::Point org = printportorigin();
     left += org.h;
     top += org.v;
+    // The page holds the bands inside the frame alone (a printer's port may draw a band
+    // a little beyond its edges, for the next band to cover).
+    if (printer) printer->cliprect({left, top, left + plan.W, top + plan.H});
     ok = runbands(plan, band, [&](int strip) {
       const int first = tile(band, plan, strip);
       if (first < 0) return false;

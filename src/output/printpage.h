@@ -91,7 +91,7 @@ using PrintTile = std::function<int(qd::Raster& band, const BandPlan& plan, int 
 // height dots at depth bits per pixel (strips: in columns too), then for each band and
 // strip from the left calls tile and copies the band's rows to the current port (the
 // printer page), the frame's corner at left, top dots from printportorigin(), so bands
-// and strips meet without gap or overlap. sb.outmode becomes printer output once the
+// and strips meet without gap or overlap; the port is clipped to the frame. sb.outmode becomes printer output once the
 // bands are planned; the busy cursor shows meanwhile, and the printer's port is current
 // again afterwards. False when no band raster could be had (after "Less than two rows
 // in print band - process aborted") or a tile failed.

@@ -160,6 +160,45 @@ std::vector<PageInk> pagesink(const std::string& psfile, const std::string& name
   return pages;
 }
 
+// The longest run of paper across the ink of the first page of a PostScript file as
+// Ghostscript renders it at 300 dots per inch: pixels of paper, side by side in a row,
+// each with ink right above and right below it (a strip of paper between two bands of
+// a picture drawn in bands). With VORIX_SHOTS set to a folder the page is kept there
+// as name.png to look at.
+struct PaperRun {
+  int length = 0;
+  int x = -1, y = -1;  // its first pixel
+};
+PaperRun paperacrossink(const std::string& psfile, const std::string& name)
+{
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string png = shots ? std::string(shots) + "/" + name + ".png" : psfile + "-gaps.png";
+  dev::Run r = dev::runcommand(
+      "timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=pnggray -r300 "
+      "-sOutputFile='" +
+      png + "' '" + psfile + "' 2>&1");
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage img;
+  PaperRun longest;
+  if (!r.ok || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) {
+    ADD_FAILURE() << r.out;
+    return longest;
+  }
+  auto paper = [&](int x, int y) { return img.GetRed(x, y) >= kPaperWhite; };
+  for (int y = 1; y + 1 < img.GetHeight(); y++) {
+    int run = 0;
+    for (int x = 0; x <= img.GetWidth(); x++) {
+      if (x < img.GetWidth() && paper(x, y) && !paper(x, y - 1) && !paper(x, y + 1)) {
+        run++;
+        continue;
+      }
+      if (run > longest.length) longest = {run, x - run, y};
+      run = 0;
+    }
+  }
+  return longest;
+}
+
 // The edges of a frame filled in grey on the one page of a PostScript file, in points
 // from the sheet's top left corner, each found to a small part of a point: the page
 // rendered by Ghostscript at 288 dots per inch, and on a line across each edge 10
@@ -248,7 +287,8 @@ void samepage(const std::vector<PageInk>& direct, const PageInk& standard)
   EXPECT_NEAR(a.y, b.y, 2) << boxes;
   EXPECT_NEAR(a.GetRight(), b.GetRight(), 2) << boxes;
   EXPECT_NEAR(a.GetBottom(), b.GetBottom(), 2) << boxes;
-  EXPECT_NEAR(direct[0].ink, standard.ink, standard.ink / 5) << "ink";
+  EXPECT_NEAR(direct[0].ink, standard.ink, standard.ink / 5)
+      << "ink: Direct PostScript " << direct[0].ink << ", Standard " << standard.ink;
 }
 
 // The words of a text, in order.
@@ -999,7 +1039,9 @@ TEST_F(RealPrinting, PageSetupOpensOnTheSetUpInForce)
 // inches at 1 inch across and 2 down from the printable page's corner, as the
 // printer's queue prints it: a page of the paper and orientation of the page set-up;
 // full page, the drawing fitted to the printable page and centred on it; in the frame,
-// the whole drawing centred in it.
+// the whole drawing centred in it. In black and white, the shaded faces filled with
+// patterns of black dots: the Standard page holds as much ink as the Bitmap page, whose
+// patterns the program draws into its own raster.
 TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup)
 {
   PrivateCups cups;
@@ -1007,6 +1049,9 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
   ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
   ASSERT_TRUE(opensample("zircon.vxm"));
   sb.units = kUnitInches;
+  sb.prcolor = 0;
+  sb.prpatterns = 1;
+  cb.shadeon = 1;
   struct Paper {
     const char* what;
     wxPaperSize id;
@@ -1022,6 +1067,7 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
     forgetpageformat();  // the next print sets this paper up
     paper = p.id;
     orientation = p.orientation;
+    double standardink[2] = {0, 0};  // full page, frame
     for (const Mode& m : modes)
       for (int frame : {0, 1}) {
         const std::string what = std::string(p.what) + ", " + m.what + (frame ? ", frame" : ", full page");
@@ -1038,6 +1084,10 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
         const std::vector<PageInk> pages = pagesink(psfileof(dir, "queue", out), "fit-" + name);
         ASSERT_EQ(pages.size(), 1u);
         const PageInk& page = pages[0];
+        if (m.mode == 0) standardink[frame] = page.ink;
+        if (m.mode == 2)
+          EXPECT_NEAR(page.ink, standardink[frame], standardink[frame] / 10)
+              << "ink: Standard " << standardink[frame] << ", Bitmap " << page.ink;
         wxRect b = page.box;
         if (p.orientation == wxLANDSCAPE && std::abs(page.size.x - p.height) <= 2) {
           // The toolkit sends a landscape page as the paper lies in the printer, its
@@ -1076,7 +1126,8 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
 // The shaded topaz trilling, whose faces the other individuals cut into pieces, printed
 // in each print mode to a PostScript file in colour: Ghostscript, which paints every
 // pixel a fill touches, draws no line of a face's colour from one piece to another
-// across the faces in front.
+// across the faces in front, nor a line of paper across the faces where the bitmap's
+// bands meet.
 TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
 {
   PrivateCups cups;
@@ -1091,6 +1142,9 @@ TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
   sb.hidelines = 1;
   sb.prcolor = 1;
   sb.proutype = 0;
+  // The bitmap in bands of 206 rows of the whole page (16 bits a dot, of 300 per inch),
+  // 49.44 points: most bands start between two points.
+  sb.maxmem = 1000;
   paper = wxPAPER_A4;
   struct Mode {
     const char* what;
@@ -1116,6 +1170,10 @@ TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
     ASSERT_TRUE(g.ok) << g.error;
     EXPECT_GT(g.colours, 10) << "the faces are not shaded";
     EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
+    // The bands of the bitmap meet: no strip of paper across the crystal's faces. (The
+    // edges' black lines are a pixel of 300 per inch wide at least, and cross no face.)
+    const PaperRun gap = paperacrossink(path, name + "-gaps");
+    EXPECT_LE(gap.length, 3) << "paper between ink, " << gap.length << " pixels from " << gap.x << ", " << gap.y;
   }
 }
 
@@ -1259,6 +1317,95 @@ TEST_F(RealPrinting, TheFrameLiesInsideTheMarginsAndImageableAreaOfThePaperChose
       EXPECT_NEAR(e.right - e.left, kFrame, 2 * kSlack) << edges;
       EXPECT_NEAR(e.bottom - e.top, kFrame, 2 * kSlack) << edges;
     }
+  }
+}
+
+// A4 (Small) of the queue's printer chosen in the toolkit's page set-up dialog,
+// upright and across; the dialog opened again twice and answered with OK as it
+// shows: each time it shows A4 (Small) with the imageable area the PPD lists for it
+// (28 30 566 811), in that orientation, and the frame of 4 x 4 inches at offset 0 0
+// printed after it in Standard mode still has its corner at the corner of that area.
+// (Plain A4 has the same sheet, printed to 12 points from its edges.)
+TEST_F(RealPrinting, PageSetupReopenedKeepsThePrintersPaper)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
+  sb.units = kUnitInches;
+  sb.proutype = 1;
+  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
+  sb.prcolor = 1;
+  sb.prbackgr = 1;
+  sb.bgcolor = 0x808080;  // grey: the whole frame inked
+  // The imageable area of A4 (Small) on the upright sheet of 595 x 842 points, as the
+  // PPD lists it from the sheet's lower left corner: the margins, points.
+  const double left = kSmallA4.left, bottom = kSmallA4.bottom;
+  const double right = 595 - kSmallA4.right, top = 842 - kSmallA4.top;
+  // As the frame test above: two printer dots of 300 per inch and a dot of the
+  // rendering at 288 per inch, points.
+  constexpr double kSlack = 2 * 72.0 / 300 + 72.0 / 288;
+  struct Paper {
+    const char* what;
+    GtkPageOrientation orientation;
+    double x, y;  // the corner of the printable page, points from the top left corner of the sheet as it is read
+  } papers[] = {
+      {"upright", GTK_PAGE_ORIENTATION_PORTRAIT, left, top},
+      // The page's top along the sheet's left side, its left along the bottom.
+      {"across", GTK_PAGE_ORIENTATION_LANDSCAPE, bottom, left},
+  };
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    forgetpageformat();
+    {
+      const GtkPageOrientation orientation = p.orientation;
+      PageSetupAnswer answer("Small", true, [orientation](GtkPageSetupUnixDialog* d) {
+        return choosepaper(d, "A4 (Small)", orientation);
+      });
+      pagesetup(nullptr);
+      ASSERT_EQ(answer.shown, 1);
+    }
+    for (int reopened = 1; reopened <= 2; reopened++) {
+      SCOPED_TRACE("reopened " + std::to_string(reopened));
+      std::string shown;
+      GtkPageOrientation orientation = GTK_PAGE_ORIENTATION_PORTRAIT;
+      double margins[4] = {-1, -1, -1, -1};  // top, bottom, left, right of the upright sheet
+      {
+        PageSetupAnswer answer("Small", false, [&](GtkPageSetupUnixDialog* d) {
+          GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(d);
+          shown = gtk_paper_size_get_display_name(gtk_page_setup_get_paper_size(setup));
+          orientation = gtk_page_setup_get_orientation(setup);
+          margins[0] = gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS);
+          margins[1] = gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS);
+          margins[2] = gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS);
+          margins[3] = gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS);
+          g_object_unref(setup);
+          return true;  // OK as it shows
+        });
+        pagesetup(nullptr);
+        ASSERT_EQ(answer.shown, 1);
+      }
+      EXPECT_EQ(shown, "A4 (Small)");
+      EXPECT_EQ(orientation, p.orientation);
+      EXPECT_NEAR(margins[0], top, 0.5);
+      EXPECT_NEAR(margins[1], bottom, 0.5);
+      EXPECT_NEAR(margins[2], left, 0.5);
+      EXPECT_NEAR(margins[3], right, 0.5);
+    }
+    const std::string out = printgraphicsto(cups, "Small", 0);
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    const std::string name = std::string("reopened-small-") + p.what;
+    FrameEdges e = frameedges(psfileof(dir, "queue", out), name);
+    if (p.orientation == GTK_PAGE_ORIENTATION_LANDSCAPE && e.sheet.x < e.sheet.y)  // turned back, as above
+      e = {e.sheet.y - e.bottom, e.left, e.sheet.y - e.top, e.right, wxSize(e.sheet.y, e.sheet.x)};
+    const std::string edges = "frame " + std::to_string(e.left) + " " + std::to_string(e.top) + " " +
+                              std::to_string(e.right) + " " + std::to_string(e.bottom);
+    EXPECT_GE(e.left, p.x - kSlack) << edges;
+    EXPECT_LE(e.left, p.x + 1 + kSlack) << edges;
+    EXPECT_GE(e.top, p.y - kSlack) << edges;
+    EXPECT_LE(e.top, p.y + 1 + kSlack) << edges;
   }
 }
 

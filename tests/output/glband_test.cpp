@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -240,14 +241,15 @@ TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
 // The widths of the runs of the edges' colour along row y of a picture: red where
 // its red clearly leads (lines are drawn in pure red on a blue background; a printed
 // band keeps 5 bits of each component).
-std::vector<int> redruns(const qd::Raster& r, int y)
+template <class Picture>
+std::vector<int> redruns(const Picture& r, int width, int y)
 {
   std::vector<int> runs;
   int run = 0;
-  for (int x = 0; x <= r.width(); x++) {
-    const std::uint32_t c = x < r.width() ? r.rgb(x, y) : 0;
+  for (int x = 0; x <= width; x++) {
+    const std::uint32_t c = x < width ? r.rgb(x, y) : 0;
     const int red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
-    if (x < r.width() && red > 150 && green < 90 && blue < 90) {
+    if (x < width && red > 150 && green < 90 && blue < 90) {
       run++;
     } else if (run > 0) {
       runs.push_back(run);
@@ -261,8 +263,9 @@ std::vector<int> redruns(const qd::Raster& r, int y)
 // edges as red lines alone (no faces, no rods), on the screen at 72 pixels per inch
 // and printed at 288 dots per inch in a frame four times as large, so the same
 // picture: the cube's upright edges cross the middle row, and each of the screen's
-// pixels of width is 288 / 72 = 4 dots of the print. Edges of the thinnest width (one
-// pixel on the screen) and of 3/72 inch (3 pixels).
+// pixels of width is 288 / 72 = 4 dots of the print. So too in the bitmap files of
+// 288 pixels per inch: raster, bitmap PICT and bitmap EPS. Edges of the thinnest width
+// (one pixel on the screen) and of 3/72 inch (3 pixels).
 TEST_F(GlBandTest, PrintedEdgesAreAsWideAsOnTheScreen)
 {
   halite(kDrawGL);
@@ -307,8 +310,8 @@ TEST_F(GlBandTest, PrintedEdgesAreAsWideAsOnTheScreen)
       EXPECT_EQ(savepng(screen, (stem + "-screen.png").c_str()), 1);
       EXPECT_EQ(savepng(page, (stem + "-print.png").c_str()), 1);
     }
-    const std::vector<int> onscreen = redruns(screen, kH / 2);
-    const std::vector<int> printed = redruns(page, kH * kScale / 2);
+    const std::vector<int> onscreen = redruns(screen, kW, kH / 2);
+    const std::vector<int> printed = redruns(page, kW * kScale, kH * kScale / 2);
     ASSERT_GE(onscreen.size(), 2u) << "the upright edges cross the middle row";
     ASSERT_EQ(printed.size(), onscreen.size());
     // The narrowest run is an upright edge: its width across.
@@ -316,6 +319,58 @@ TEST_F(GlBandTest, PrintedEdgesAreAsWideAsOnTheScreen)
     const int p = *std::min_element(printed.begin(), printed.end());
     EXPECT_EQ(s, std::max(1, static_cast<int>(std::lround(w.inches * 72))));
     EXPECT_NEAR(p, s * kScale, 1) << "screen " << s << " pixels";
+
+    // The bitmap files of 288 pixels per inch, the same frame: a raster file, a bitmap
+    // PICT (the clipboard's PNG of it) and a bitmap EPS (its image as Ghostscript
+    // renders it at 288 dots per inch).
+    const std::string dir = test::tempDir("gledges");
+    const std::string png = dir + "/raster.png", clip = dir + "/pict.png", eps = dir + "/image.eps",
+                      ppm = dir + "/image.png";
+    for (const std::string& f : {png, clip, eps, ppm}) std::remove(f.c_str());
+    outseams().savefile = [&](const std::string&, const std::string&, const std::string&, const std::string& ext,
+                              const std::string&, std::string& chosen) {
+      chosen = ext == "png" ? png : eps;
+      return true;
+    };
+    outseams().clipboard = [&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>& data) {
+      std::ofstream(clip, std::ios::binary)
+          .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+      return true;
+    };
+    Restore files(sb.rastres, sb.pictres, sb.pictbackgr, sb.psdest, sb.psmono, sb.psres, sb.pslandscape);
+    sb.outmode = kOutScreen;
+    sb.devcode = kDevScreen;
+    sb.scrres = 72;
+    sb.rastres = sb.pictres = 288;
+    sb.pictbackgr = 1;
+    writeraster(kW * kScale, kH * kScale, 24);
+    writebitmappict(1, kW * kScale, kH * kScale, 32);
+    sb.psdest = 1;
+    sb.psmono = 0;
+    sb.psres = 288;
+    sb.pslandscape = 1;
+    sb.devcode = kDevPostScript;
+    sb.outmode = kOutEps;
+    sb.devaspect = 1;
+    sb.devresx = sb.devresy = sb.psres;
+    writeepsimage(0, 0, kW * kScale, kH * kScale);
+    for (const std::string& said : ui.said()) EXPECT_NE(said.rfind("Error|", 0), 0u) << said;
+    const dev::Run gs = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r288 -sDEVICE=png16m -o '" + ppm +
+                                        "' '" + eps + "' 2>&1");
+    EXPECT_TRUE(gs.ok) << gs.out;
+    for (const std::string& f : {png, clip, ppm}) {
+      SCOPED_TRACE(f);
+      if (const char* shots = std::getenv("VORIX_SHOTS"))
+        std::filesystem::copy_file(f,
+                                   std::string(shots) + "/gledges-" + std::to_string(std::lround(w.inches * 72)) + "-" +
+                                       std::filesystem::path(f).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+      const test::PngImage image = test::decodepng(f);
+      ASSERT_TRUE(image.ok);
+      const std::vector<int> runs = redruns(image, image.w, image.h / 2);
+      ASSERT_EQ(runs.size(), onscreen.size());
+      EXPECT_NEAR(*std::min_element(runs.begin(), runs.end()), s * kScale, 1) << "screen " << s << " pixels";
+    }
   }
 }
 

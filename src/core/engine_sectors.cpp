@@ -106,9 +106,7 @@ struct Replication {
       const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
       faces.add(h, g);
     }
-    double far = 1.0;
-    for (int g = first; g <= last; g++) far = std::max(far, std::fabs(cb.facedist(g)));
-    tol = kTouch * far;
+    tol = kTouch * touchscale(first, last);
     image.assign(n, 0);
     imagecall.assign(n, 0);
     call = 0;

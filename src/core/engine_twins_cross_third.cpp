@@ -232,15 +232,13 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
   std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.key < b.key; });
   CornerGrid grid;
   // The touch of the intercrystal corners (meetingcorners).
-  double extent = 1.0;
-  for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
+  const double touch = kCutTouch * touchscale(1, cb.nface);
   for (std::size_t g = 0; g < ends.size();) {
     std::size_t end = g;
     while (end < ends.size() && ends[end].key == ends[g].key) end++;
     const int k[3] = {keyfield(ends[g].key, 0), keyfield(ends[g].key, 1), keyfield(ends[g].key, 2)};
     const Piece& r = pieces[static_cast<std::size_t>(ends[g].piece)];
-    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0,
-                               kCutTouch * extent);
+    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0, touch);
     if (sb.iabort) return;
     for (std::size_t i = g; i < end; i++) {
       Piece& q = pieces[static_cast<std::size_t>(ends[i].piece)];

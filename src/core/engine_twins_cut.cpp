@@ -118,15 +118,6 @@ bool online(const std::vector<const double*>& x, double tol)
   return true;
 }
 
-// The largest central distance of the faces of crystal x: the scale of the clip's
-// margin.
-double faceextent(int x)
-{
-  double far = 0.0;
-  for (int f = std::max(cb.facefirst(x), 1); f <= cb.nface; f++) far = std::max(far, std::fabs(cb.facedist(f)));
-  return far;
-}
-
 // Takes off the corners of crystal x each face that does not bound the cut solid with
 // an area of its own: a face that only touches the solid along an edge or at a corner
 // (where a plane runs through an edge, the faces beyond it meet the kept part along
@@ -255,7 +246,7 @@ bool novolume(int x, double tol)
 void dropflat(int x)
 {
   const int c0 = std::max(cb.cornfirst(x), 1);
-  if (cb.ncorn < c0 || !novolume(x, kCutTouch * std::max(faceextent(x), 1.0))) return;
+  if (cb.ncorn < c0 || !novolume(x, kCutTouch * touchscale(cb.facefirst(x), cb.nface))) return;
   cb.ncorn = c0 - 1;
   cb.cornlast(x) = cb.ncorn;
 }
@@ -351,7 +342,7 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
   // The point a corner had, or its solve by the edge's faces and the plane, stands for
   // the clip's where the two are one point (a badly conditioned triple may put it far
   // off).
-  const double near = 10.0 * kCutTouch * std::max(faceextent(x), 1.0);
+  const double near = kSolveNear * touchscale(cb.facefirst(x), cb.nface);
   auto close = [near](const double* a, const double* b) {
     return std::fabs(a[0] - b[0]) <= near && std::fabs(a[1] - b[1]) <= near && std::fabs(a[2] - b[2]) <= near;
   };
@@ -443,7 +434,7 @@ void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& ed
 void ontoplanes(int x, int nplane)
 {
   const int c0 = std::max(cb.cornfirst(x), 1), p0 = cb.nface - nplane;
-  const double scale = std::max(faceextent(x), 1.0), off = kTouch * scale, near = 10.0 * kCutTouch * scale;
+  const double scale = touchscale(cb.facefirst(x), cb.nface), off = kTouch * scale, near = kSolveNear * scale;
   std::vector<int> moved;
   for (int c = c0; c <= cb.ncorn; c++) {
     std::vector<int> planes, faces;
@@ -544,7 +535,7 @@ void cutcrystal(int nplane, int filter)
     if (sb.iabort) return;
     cutorder(x, nplane, before, before.edges);
     ontoplanes(x, nplane);
-    dropgrazing(x, kTouch * std::max(faceextent(x), 1.0), true);
+    dropgrazing(x, kTouch * touchscale(cb.facefirst(x), cb.nface), true);
     dropbare(x);
     cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
     dropflat(x);

@@ -14,6 +14,7 @@
 #include "core/engine_search.h"
 #include "core/engine_twins.h"
 #include "core/engine_twins_solve.h"
+#include "core/keepcorners.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/restore.h"
@@ -55,24 +56,6 @@ void planenormal(int i, double* n)
   std::copy(tn, tn + 3, cb.wvec1);
   crossvec();
   std::copy(cb.wvec2, cb.wvec2 + 3, n);
-}
-
-// Keeps the corners from c0 on that keep(c) accepts; the others go, and those after
-// them move down in order (ncorn follows).
-template <class Keep>
-void keepcorners(int c0, Keep keep)
-{
-  int to = c0;
-  for (int c = c0; c <= cb.ncorn; c++) {
-    if (!keep(c)) continue;
-    if (to != c) {
-      cb.cornnf(to) = cb.cornnf(c);
-      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
-      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
-    }
-    to++;
-  }
-  cb.ncorn = to - 1;
 }
 
 // Removes the corners from the first on that the planes from face `first` on cut off

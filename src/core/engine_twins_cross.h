@@ -3,7 +3,7 @@
 // another (engine_twins_cross_corners.cpp), the edges between them
 // (engine_twins_cross_edges.cpp), and with three or more crystals what lies inside a
 // further crystal cut away (engine_twins_cross_third.cpp). What they share: the keys
-// of face and corner numbers, and when two corners are one point.
+// of face and corner numbers, the edge record, and when two corners are one point.
 #pragma once
 
 #include <algorithm>

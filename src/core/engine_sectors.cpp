@@ -12,6 +12,7 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/engine_index.h"
+#include "core/keepcorners.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -106,9 +107,7 @@ struct Replication {
       const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
       faces.add(h, g);
     }
-    double far = 1.0;
-    for (int g = first; g <= last; g++) far = std::max(far, std::fabs(cb.facedist(g)));
-    tol = kTouch * far;
+    tol = kTouch * touchscale(first, last);
     image.assign(n, 0);
     imagecall.assign(n, 0);
     call = 0;
@@ -151,24 +150,6 @@ struct Replication {
 
 Replication shared;
 bool sharedlive = false;
-
-// Moves the corners of the current crystal that keep() accepts to the front, in
-// order, and sets ncorn to the last one kept.
-template <class Keep>
-void keepcorners(Keep keep)
-{
-  int w = cb.cornfirst(cb.ixtl);
-  for (int c = w; c <= cb.ncorn; c++) {
-    if (!keep(c)) continue;
-    if (w != c) {
-      for (int k = 1; k <= 3; k++) cb.cornxyz(k, w) = cb.cornxyz(k, c);
-      cb.cornnf(w) = cb.cornnf(c);
-      for (int i = 1; i <= cb.cornnf(c); i++) cb.cornface(i, w) = cb.cornface(i, c);
-    }
-    w++;
-  }
-  cb.ncorn = w - 1;
-}
 
 double normdot(int f, int g)
 {
@@ -311,7 +292,7 @@ void dropsectors()
   cb.nwk2 = nreal;
 
   // 2. Corners that exist only because of the sector planes.
-  keepcorners([nreal](int c) { return !sectoronly(c, nreal); });
+  keepcorners(cb.cornfirst(cb.ixtl), [nreal](int c) { return !sectoronly(c, nreal); });
 
   // 3. Strip the sector planes from the corners.
   for (int c = cb.cornfirst(x); c <= cb.ncorn; c++) {
@@ -346,7 +327,7 @@ void dropsectors()
   cb.nface = nreal;
 
   // 6. Points left with fewer than three faces, or on faces of one zone, are no corners.
-  keepcorners([](int c) { return cb.cornnf(c) >= 3 && facesmeet(c); });
+  keepcorners(cb.cornfirst(cb.ixtl), [](int c) { return cb.cornnf(c) >= 3 && facesmeet(c); });
 
   // 7.
   cb.cornlast(x) = cb.ncorn;

@@ -3,7 +3,7 @@
 // another (engine_twins_cross_corners.cpp), the edges between them
 // (engine_twins_cross_edges.cpp), and with three or more crystals what lies inside a
 // further crystal cut away (engine_twins_cross_third.cpp). What they share: the keys
-// of face and corner numbers, and when two corners are one point.
+// of face and corner numbers, the edge record, and when two corners are one point.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/capacity.h"
+#include "core/crystal_block.h"
 
 namespace vx {
 
@@ -33,6 +34,15 @@ inline int keyfield(std::uint64_t key, int i) { return static_cast<int>(key >> (
 
 // The key of an unordered pair of faces: the smaller, the larger, 0.
 inline std::uint64_t facepair(int a, int b) { return packkey(std::min(a, b), std::max(a, b), 0); }
+
+// Edge e of the table := from corner c1 to corner c2, on faces f1 and f2.
+inline void putedge(int e, int c1, int c2, int f1, int f2)
+{
+  cb.edgecf(1, e) = c1;
+  cb.edgecf(2, e) = c2;
+  cb.edgecf(3, e) = f1;
+  cb.edgecf(4, e) = f2;
+}
 
 // Whether corners h and u lie at one point (each coordinate within eps).
 bool coincident(int h, int u);

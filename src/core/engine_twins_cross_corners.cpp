@@ -121,8 +121,7 @@ void meetingcorners()
   // individuals a little apart in size or turn leave crossings some 1e-6 from their
   // corners and faces, each a corner of its own, which kMerge alone would pull onto
   // the corner with the face of the other crystal and kCut would keep outside a crystal.
-  double extent = 1.0;
-  for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
+  const double touch = kCutTouch * touchscale(1, cb.nface);
   // Only a face on an edge of its crystal is a part of the crystal's surface that
   // another crystal's edge can cross. A face on none lies beyond the crystal, touches it
   // along a line or at a point (where its other faces meet the edge as well), or lies
@@ -138,7 +137,7 @@ void meetingcorners()
       if (f >= 1 && f <= cb.nface) onedge[static_cast<std::size_t>(f)] = 1;
     }
   TwinSolver solver;
-  solver.begin(kCutTouch * extent, kCutTouch * extent);
+  solver.begin(touch, touch);
   for (int k = 1; k <= cb.nface; k++) {
     if (!onedge[static_cast<std::size_t>(k)]) continue;
     int mk = cb.facextl(k);

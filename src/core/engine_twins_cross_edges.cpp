@@ -99,13 +99,7 @@ public:
   {
     int e = 0;
     for (const Edge& g : edges_)
-      if (g.live) {
-        e++;
-        cb.edgecf(1, e) = g.c1;
-        cb.edgecf(2, e) = g.c2;
-        cb.edgecf(3, e) = g.f1;
-        cb.edgecf(4, e) = g.f2;
-      }
+      if (g.live) putedge(++e, g.c1, g.c2, g.f1, g.f2);
   }
 
   // An edge at the end (its slot already taken in cb.nedge). An individual's own edge

@@ -19,6 +19,7 @@
 #include "core/engine_search.h"
 #include "core/engine_twins_cross.h"
 #include "core/halfspaces.h"
+#include "core/keepcorners.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
@@ -95,23 +96,19 @@ void dropinside(int first, int firstedge, std::vector<HalfSpaces>& body, std::ve
   std::vector<int> to(used.size(), 0);  // new number of each corner, 0 dropped
   int n = first - 1;
   for (int c = 1; c < first; c++) to[c] = c;
-  for (int c = first; c <= cb.ncorn; c++) {
+  keepcorners(first, [&](int c) {
     bool in = false;
     for (int x = 1; x <= nxtl && !in && !used[c]; x++)
       in = body[static_cast<std::size_t>(x)].strictlyinside(cb.cornxyz.ptr(1, c));
-    if (in) continue;
+    if (in) return false;
     to[c] = ++n;
-    if (n == c) continue;
-    for (int k = 1; k <= 3; k++) cb.cornxyz(k, n) = cb.cornxyz(k, c);
-    cb.cornnf(n) = cb.cornnf(c);
-    for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, n) = cb.cornface(s, c);
-  }
+    return true;
+  });
   auto renumber = [&](int& c) {
     if (c >= first && c < static_cast<int>(to.size())) c = to[c];
   };
   for (int e = 1; e < firstedge; e++) renumber(cb.edgecf(1, e)), renumber(cb.edgecf(2, e));
   for (Piece& r : pieces) renumber(r.c0), renumber(r.c1);
-  cb.ncorn = n;
 }
 
 // The corners by cells (cornercells.h), each bucket a chain through its corners. A
@@ -232,15 +229,13 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
   std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.key < b.key; });
   CornerGrid grid;
   // The touch of the intercrystal corners (meetingcorners).
-  double extent = 1.0;
-  for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
+  const double touch = kCutTouch * touchscale(1, cb.nface);
   for (std::size_t g = 0; g < ends.size();) {
     std::size_t end = g;
     while (end < ends.size() && ends[end].key == ends[g].key) end++;
     const int k[3] = {keyfield(ends[g].key, 0), keyfield(ends[g].key, 1), keyfield(ends[g].key, 2)};
     const Piece& r = pieces[static_cast<std::size_t>(ends[g].piece)];
-    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0,
-                               kCutTouch * extent);
+    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0, touch);
     if (sb.iabort) return;
     for (std::size_t i = g; i < end; i++) {
       Piece& q = pieces[static_cast<std::size_t>(ends[i].piece)];
@@ -280,11 +275,7 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
       full = true;
       break;
     }
-    n++;
-    cb.edgecf(1, n) = g.c1;
-    cb.edgecf(2, n) = g.c2;
-    cb.edgecf(3, n) = g.f1;
-    cb.edgecf(4, n) = g.f2;
+    putedge(++n, g.c1, g.c2, g.f1, g.f2);
   }
   cb.nedge = n;
   if (full && !cb.zoning) {

@@ -28,6 +28,17 @@ inline constexpr double kTouch = 1e-9;
 // the cut solid closes.
 inline constexpr double kCutTouch = 2e-7;
 
+// The scale of kTouch and kCutTouch (and of the distances made from them): the
+// largest |central distance| of the faces first..last, at least 1.
+double touchscale(int first, int last);
+
+// A corner that the cut's clip made and that corner found another way (where the uncut
+// crystal had it, or solved again from three of the planes it lies on) are one point
+// when each of x, y, z agrees within kSolveNear (relative to touchscale): ten times
+// the cut's touch distance, within which the solve of planes that meet at a fair angle
+// stays, while a badly conditioned triple may put its point far off.
+inline constexpr double kSolveNear = 10.0 * kCutTouch;
+
 // Two points found by the triple search (twins, composition planes, open crystals) are
 // one corner when each of x, y, z agrees within kMerge.
 inline constexpr double kMerge = 1e-4;

@@ -205,6 +205,78 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   }
 }
 
+// The cut of a clip is the convex hull of the points where the solid's edges cross the
+// plane. The box -1 <= x, y <= 1, -1 <= z <= 0, built by hand, cut by x <= 0: its face y
+// = 1 holds its corners on the top z = 0 a rounding above it (1e-30), so that the points
+// of the cut's side along the top differ by that rounding across the side (the cut's
+// coordinates are -z and y). The cut is the square of the corners (0, +-1, 0), (0, +-1,
+// -1), and what is left is the box -1 <= x <= 0: volume 2, surface 2 (1 x 2) + 2 (1 x 1)
+// + 2 (2 x 1) = 10, eight corners (a scan of the points sorted by their first
+// coordinate took (0, -1, 0) for a point between the others on that side and dropped
+// it, and the solid came out 1.83 with a surface of 9).
+TEST_F(Sweep, TheCutOfAClipKeepsEveryCornerOfASideAcrossItsCoordinates)
+{
+  test::Polytope box;
+  for (int axis = 0; axis < 3; axis++)
+    for (double sign : {1.0, -1.0}) {
+      test::Polygon f;
+      f.n[static_cast<std::size_t>(axis)] = sign;
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; k++) {
+        test::Point c{};
+        c[static_cast<std::size_t>(axis)] = sign;
+        c[static_cast<std::size_t>(a)] = su[k];
+        c[static_cast<std::size_t>(b)] = sv[k] * sign;
+        // The top at z = 0, the face y = 1's corners on it a rounding above.
+        if (c[2] > 0) c[2] = axis == 1 && sign > 0 ? 1e-30 : 0.0;
+        f.corner.push_back(c);
+      }
+      box.faces.push_back(f);
+    }
+  ASSERT_NEAR(test::volume(box), 4, 1e-12);
+  const test::Polytope p = test::clipped(box, {{1, 0, 0}, 0});
+  EXPECT_NEAR(test::volume(p), 2, 1e-12);
+  EXPECT_NEAR(test::surface(p), 10, 1e-12);
+  const std::vector<test::Point> corners = test::cornersof(p, 1e-12);
+  EXPECT_EQ(corners.size(), 8u);
+  for (const test::Point& w : std::vector<test::Point>{{0, -1, 0}, {0, 1, 0}, {0, -1, -1}, {0, 1, -1}})
+    EXPECT_TRUE(
+        std::any_of(corners.begin(), corners.end(), [&](const test::Point& c) { return test::near(c, w, 1e-12); }))
+        << w[0] << " " << w[1] << " " << w[2];
+}
+
+// The cube |x|, |y|, |z| <= 1 cut by a plane z + a x <= 0 through its centre, tilted off
+// z = 0 by a, and mirrored in z = 0: the two planes part by 2a. The oracle takes an
+// individual across such a plane for a contact while the wedge they share lies within
+// the touch distance (2e-7) of both (conesapart: up to 2a = 4e-7), and then the faces
+// press together and the union is the cube, volume 8, surface 24. Apart by more, the
+// exact half-spaces overlap in a wedge where x < 0 and leave one open where x > 0: the
+// cube less that wedge, volume 8 - 2a, surface 24 + 4 sqrt(1 + a^2) (the wedge's two
+// sides) - 4a (its mouth in x = 1) - 2a (its ends in y = +-1). A tilt of 1.1e-7 along x
+// parts the planes by 2.2e-7 in one component of their normals, more than the touch
+// distance, which the union once required of every component: it measured the open
+// wedge (28) where the oracle had a contact.
+TEST_F(Sweep, FacesOfAContactThatPartByTwiceTheTouchDistancePressTogetherInTheUnion)
+{
+  const std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+                                         {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
+  for (const double a : {0.0, 1.1e-7, 1.9e-7, 3e-7, 1e-5}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << a);
+    const double l = std::sqrt(1 + a * a);
+    const test::Point n{a / l, 0, 1 / l}, mirrored{a / l, 0, -1 / l};
+    std::vector<test::Plane> main = cube, twin = cube;
+    main.push_back({n, 0});
+    twin.push_back({mirrored, 0});
+    const bool contact = 2 * a <= 2 * test::kOracleTouch;
+    EXPECT_EQ(test::conesapart({n}, {mirrored}), contact);
+    double v = 0, s = 0;
+    test::unionmeasure({main, twin}, v, s);
+    EXPECT_NEAR(v, contact ? 8 : 8 - 2 * a, 1e-9);
+    EXPECT_NEAR(s, contact ? 24 : 24 + 4 * l - 6 * a, 1e-9);
+  }
+}
+
 // The corners of the check's solids where more than three planes meet: the clip leaves
 // such a corner in each of its faces as two or more points a rounding apart, and each
 // is still the corner where the face's outline turns. A pyramid of four faces through
@@ -448,14 +520,6 @@ const std::vector<test::OpenFault> kOpenFaults = {
     {8080, 37, "capacity"},
     {8080, 58, "capacity"},
     {8080, 564, "capacity"},
-    // Contact twins whose RESULTS differ from the union of the oracle's individuals as
-    // the check's clipper measures it (support/polytope.h), where scipy's union of the
-    // same half-spaces agrees with RESULTS: the dodecahedron mirrored across a plane
-    // 1.1e-7 off its mirror (area 10.8336 against the clipper's 11.5111), and a
-    // hexagonal crystal turned a quarter about c across (001) and (010) (volume 3.3957
-    // against 3.2953). The clipper's union, not the program, is wrong there.
-    {4711, 57, "results"},
-    {5151, 280, "results"},
     // An orthorhombic crystal mirrored in (001) across the planes (1 0 -1), (1 1 -1) and
     // (0 1 0) through its centre, Edges in faces on: of the second individual's 12
     // corners the program has 10; the one 1.8e-8 from the centre, where the planes
@@ -752,6 +816,15 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // and 11, listed in another order. The edge from each took a different one of
       // the two faces and was given twice.
       {8675309, 808},
+      // Contact twins whose RESULTS the check's union once measured wrong: the dodecahedron
+      // mirrored across a plane 1.1e-7 off its mirror, whose image parts from it by 2.4e-7
+      // (the union took planes for one only within 2e-7 in each component, and opened the
+      // wedge between the faces pressed together: area 11.5111 for 10.8336), and a
+      // hexagonal crystal turned a quarter about c across (001), (010) and (210), whose cut
+      // in (210) lost a corner to the rounding of its points along a side (volume 3.2953
+      // for 3.3957).
+      {4711, 57},
+      {5151, 280},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

@@ -82,6 +82,45 @@ TEST_F(Sweep, ACornerOnAnEdgeThatTheCutEndsInAPlaneMayBeMissing)
   }
 }
 
+// Three composition planes through the centre of the cube |x|, |y|, |z| <= 1, all but in
+// one zone about z: x <= e z, y <= 0 and x + 2 y <= 0. For z < 0 the first two bound the
+// crystal and the third passes outside; for z > 0 the third cuts a sliver off the first's
+// side, reaching e z / sqrt 5 beyond it: up to e / sqrt 5 at z = 1. Their corner at the
+// centre is the end of that sliver. With e = 1e-7 (a sliver of 4.5e-8, within the
+// touch distance of 2e-7) the cut takes it for no face and the centre for a point along
+// the edge of the other two, and the corner there may be missing; with e = 1e-3 (4.5e-4)
+// it may not, nor may the sliver's far end (e, -e/2, 1), 5e-8 from the corner (e, 0, 1)
+// of the planes without the sliver, nor a corner of the cube.
+TEST_F(Sweep, TheCornerAtTheEndOfASliverOfACompositionPlaneMayBeMissing)
+{
+  auto planes = [](double e) {
+    const double l = std::sqrt(1 + e * e);
+    return std::vector<test::Plane>{
+        {{1, 0, 0}, 1},          {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+        {{0, -1, 0}, 1},         {{0, 0, 1}, 1},  {{0, 0, -1}, 1},
+        {{1 / l, 0, -e / l}, 0}, {{0, 1, 0}, 0},  {{1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}, 0}};
+  };
+  struct Row {
+    const char* what;
+    double e;
+    test::Point w;
+    bool missing;
+  };
+  const std::vector<Row> rows = {
+      {"the end of a sliver of 4.5e-8", 1e-7, {0, 0, 0}, true},
+      {"the end of a face of 4.5e-4", 1e-3, {0, 0, 0}, false},
+      {"the far end of the sliver", 1e-7, {1e-7, -0.5e-7, 1}, false},
+      {"a corner of the cube", 1e-7, {-1, -1, -1}, false},
+  };
+  for (const Row& r : rows) {
+    const std::vector<test::Point> corners = test::cornersof(test::solidof(planes(r.e)), 1e-12);
+    const auto w =
+        std::find_if(corners.begin(), corners.end(), [&](const test::Point& c) { return test::near(c, r.w, 1e-9); });
+    ASSERT_NE(w, corners.end()) << r.what;
+    EXPECT_EQ(test::sliverapex(*w, planes(r.e), 3, 2e-7, 1e-5), r.missing) << r.what;
+  }
+}
+
 // The oracle turns as the program does: by Rodrigues' formula with the program's
 // seven-digit pi, to the rounding of the program's own turn, where the exact pi misses
 // it by some 1e-8 at a half turn.
@@ -511,20 +550,9 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
     // intercrystal edges: more corners than the model holds (800).
-    {85, 403, "capacity"},
-    {85, 960, "capacity"},
-    {4711, 71, "capacity"},
-    {4711, 326, "capacity"},
-    {4711, 498, "capacity"},
-    {4711, 970, "capacity"},
-    {8080, 37, "capacity"},
-    {8080, 58, "capacity"},
-    {8080, 564, "capacity"},
-    // An orthorhombic crystal mirrored in (001) across the planes (1 0 -1), (1 1 -1) and
-    // (0 1 0) through its centre, Edges in faces on: of the second individual's 12
-    // corners the program has 10; the one 1.8e-8 from the centre, where the planes
-    // meet, has no corner of the program within 1e-5.
-    {8080, 275, "corners"},
+    {85, 403, "capacity"},   {85, 960, "capacity"},   {4711, 71, "capacity"},
+    {4711, 326, "capacity"}, {4711, 498, "capacity"}, {4711, 970, "capacity"},
+    {8080, 37, "capacity"},  {8080, 58, "capacity"},  {8080, 564, "capacity"},
 };
 
 // The verdict of a case against a list of open faults, on a list of its own.
@@ -825,6 +853,17 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // for 3.3957).
       {4711, 57},
       {5151, 280},
+      // Three composition planes through the centre all but in one zone, the third
+      // bounding a sliver narrower than the touch distance that ends at the centre: an
+      // orthorhombic crystal mirrored in (001) across (1 0 -1), (1 1 -1) and (0 1 0), of
+      // one zone [1 0 1], whose second individual takes the plane (0 1 0) the law leaves
+      // in place exactly and the other two turned with the seven-digit pi (a sliver of
+      // (1 0 -1) 3.5e-8 wide); and a dodecahedron across x (tilted by 6.4e-8), y and x + 2
+      // y (a sliver of x + 2 y of 8e-8). The program takes the sliver for no face and the
+      // centre for a point along the edge of the other two planes; the check once asked
+      // for a corner there.
+      {8080, 275},
+      {12345, 798},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

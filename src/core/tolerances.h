@@ -28,6 +28,12 @@ inline constexpr double kTouch = 1e-9;
 // the cut solid closes.
 inline constexpr double kCutTouch = 2e-7;
 
+// The surface of the whole crystal (surface.h) takes two unit face normals whose angle
+// has a smaller sine for parallel: far above the rounding of the normals a twin law
+// turns (1e-15), far below the angle between two faces of any crystal drawn. Opposite
+// faces in one plane so parallel press together.
+inline constexpr double kSurfaceParallel = 1e-6;
+
 // Two points found by the triple search (twins, composition planes, open crystals) are
 // one corner when each of x, y, z agrees within kMerge.
 inline constexpr double kMerge = 1e-4;

@@ -153,6 +153,7 @@ TEST_F(Sweep, TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree)
   EXPECT_EQ(test::kOracleSameTurn, kSameTurnedDir);
   EXPECT_EQ(test::kOracleAlignSkip, kAlignSkip);
   EXPECT_EQ(test::kOracleSamePlane, sb.eps);
+  EXPECT_EQ(test::kOracleParallel, kSurfaceParallel);
   EXPECT_EQ(test::kProgramPi, sb.pi);
   EXPECT_NEAR(test::kProgramPi / 180, sb.degrad, 1e-18);
 }
@@ -286,33 +287,36 @@ TEST_F(Sweep, TheCutOfAClipKeepsEveryCornerOfASideAcrossItsCoordinates)
 }
 
 // The cube |x|, |y|, |z| <= 1 cut by a plane z + a x <= 0 through its centre, tilted off
-// z = 0 by a, and mirrored in z = 0: the two planes part by 2a. The oracle takes an
-// individual across such a plane for a contact while the wedge they share lies within
-// the touch distance (2e-7) of both (conesapart: up to 2a = 4e-7), and then the faces
-// press together and the union is the cube, volume 8, surface 24. Apart by more, the
-// exact half-spaces overlap in a wedge where x < 0 and leave one open where x > 0: the
-// cube less that wedge, volume 8 - 2a, surface 24 + 4 sqrt(1 + a^2) (the wedge's two
-// sides) - 4a (its mouth in x = 1) - 2a (its ends in y = +-1). A tilt of 1.1e-7 along x
-// parts the planes by 2.2e-7 in one component of their normals, more than the touch
-// distance, which the union once required of every component: it measured the open
-// wedge (28) where the oracle had a contact.
-TEST_F(Sweep, FacesOfAContactThatPartByTwiceTheTouchDistancePressTogetherInTheUnion)
+// z = 0 by a, and mirrored in z = 0: the two planes part by 2a. Up to the angle at which
+// the program's surface takes two faces for parallel (1e-6) the faces press together and
+// the union is the cube, volume 8, surface 24, whether or not the oracle takes an
+// individual across such a plane for a contact (conesapart: while the wedge the two
+// sides share lies within the touch distance, 2e-7, of both, up to 2a = 4e-7; beyond it
+// the oracle cuts the individual by the main crystal's own plane, and where the cones
+// of several planes share no room, as in case 8080:835 with 9.5e-7, the individual
+// keeps its turned plane). Apart by more, the exact half-spaces overlap in a wedge
+// where x < 0 and leave one open where x > 0: the cube less that wedge, volume 8 - 2a,
+// surface 24 + 4 sqrt(1 + a^2) (the wedge's two sides) - 4a (its mouth in x = 1) - 2a
+// (its ends in y = +-1). The union once pressed the faces together only within 2e-7 in
+// each component of their normals, and measured the open wedge where the program's
+// surface had them pressed together (at a tilt of 1.1e-7, 28 for 24).
+TEST_F(Sweep, FacesOfAContactThatPartByUpToTheSurfacesParallelAnglePressTogetherInTheUnion)
 {
   const std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
                                          {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
-  for (const double a : {0.0, 1.1e-7, 1.9e-7, 3e-7, 1e-5}) {
+  for (const double a : {0.0, 1.1e-7, 1.9e-7, 3e-7, 4.9e-7, 5.2e-7, 1e-5}) {
     SCOPED_TRACE(testing::Message() << "tilt " << a);
     const double l = std::sqrt(1 + a * a);
     const test::Point n{a / l, 0, 1 / l}, mirrored{a / l, 0, -1 / l};
     std::vector<test::Plane> main = cube, twin = cube;
     main.push_back({n, 0});
     twin.push_back({mirrored, 0});
-    const bool contact = 2 * a <= 2 * test::kOracleTouch;
-    EXPECT_EQ(test::conesapart({n}, {mirrored}), contact);
+    EXPECT_EQ(test::conesapart({n}, {mirrored}), 2 * a <= 2 * test::kOracleTouch);
+    const bool pressed = 2 * a <= 1e-6;
     double v = 0, s = 0;
     test::unionmeasure({main, twin}, v, s);
-    EXPECT_NEAR(v, contact ? 8 : 8 - 2 * a, 1e-9);
-    EXPECT_NEAR(s, contact ? 24 : 24 + 4 * l - 6 * a, 1e-9);
+    EXPECT_NEAR(v, pressed ? 8 : 8 - 2 * a, 1e-9);
+    EXPECT_NEAR(s, pressed ? 24 : 24 + 4 * l - 6 * a, 1e-9);
   }
 }
 
@@ -550,9 +554,26 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
     // intercrystal edges: more corners than the model holds (800).
-    {85, 403, "capacity"},   {85, 960, "capacity"},   {4711, 71, "capacity"},
-    {4711, 326, "capacity"}, {4711, 498, "capacity"}, {4711, 970, "capacity"},
-    {8080, 37, "capacity"},  {8080, 58, "capacity"},  {8080, 564, "capacity"},
+    {85, 403, "capacity"},
+    {85, 960, "capacity"},
+    {4711, 71, "capacity"},
+    {4711, 326, "capacity"},
+    {4711, 498, "capacity"},
+    {4711, 970, "capacity"},
+    {8080, 37, "capacity"},
+    {8080, 58, "capacity"},
+    {8080, 564, "capacity"},
+    // Short intercrystal edges that the program leaves out, each with its image through
+    // the centre: an interpenetration twin of a monoclinic crystal (2/m, a turn of
+    // 58.996 degrees about [100] and a mirror in (0 1 -1)), where faces 7 and 35 cross
+    // from (-1.027990, 0, 0.522332) to (-1.027988, 0.000002, 0.522333), 3e-6 long; and a
+    // cyclic twin of six individuals of a triclinic crystal (-1, Cartesian, turns of 60
+    // degrees about z), where faces 1 and 12 cross from (1.549793, -0.703721, 0.000002)
+    // to (1.549792, -0.703721, 0), 2.2e-6 long. The check asks for an edge on those
+    // two faces there (a piece of 1e-6 or more is a crossing) and the program has none;
+    // whether the program should keep an edge that short there is not yet decided.
+    {6, 678, "crossings"},
+    {777, 147, "crossings"},
 };
 
 // The verdict of a case against a list of open faults, on a list of its own.
@@ -864,6 +885,13 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // for a corner there.
       {8080, 275},
       {12345, 798},
+      // A cube of {211} mirrored in (-1 1 1) across that plane tilted by 4.75e-7 and two
+      // more, whose cones share no room: the individual keeps its turned plane, 9.5e-7
+      // off the main crystal's, and the program's surface presses the two faces together
+      // (area 2.3150, as scipy's union of the same half-spaces). The union once opened
+      // the wedge between them (3.4752), and the cut of a clip that ordered the points
+      // of its section by a coordinate took the cones for a contact.
+      {8080, 835},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

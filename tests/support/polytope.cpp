@@ -238,9 +238,9 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
   vol = 0.0;
   area = 0.0;
   // Unit normals; a plane of a later solid whose normal lies within twice the touch
-  // distance of an earlier one's (their difference as a whole, of the same or the
-  // opposite direction: planes that part by that angle at most) and whose distance lies
-  // within 1e-8 of that one's becomes that plane.
+  // distance of an earlier one's, or within kOracleParallel of the opposite of one's
+  // (their difference as a whole: planes that part by that angle at most), and whose
+  // distance lies within 1e-8 of that one's becomes that plane.
   double size = 1.0;
   std::vector<std::vector<Plane>> snapped;
   for (const std::vector<Plane>& s : solids) {
@@ -251,16 +251,16 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
       size = std::max(size, std::fabs(p.d / l));
     }
   }
-  const double tol = 1e-8, turn = 2 * kOracleTouch;
-  auto within = [turn](const Point& a, const Point& b) { return length(sub(a, b)) <= turn; };
+  const double tol = 1e-8, same = 2 * kOracleTouch, pressed = kOracleParallel;
+  auto within = [](const Point& a, const Point& b, double turn) { return length(sub(a, b)) <= turn; };
   for (std::size_t j = 1; j < snapped.size(); j++)
     for (Plane& p : snapped[j])
       for (std::size_t i = 0; i < j; i++)
         for (const Plane& q : snapped[i]) {
           const Point minus{-q.n[0], -q.n[1], -q.n[2]};
-          if (within(p.n, q.n) && std::fabs(p.d - q.d) <= tol * size)
+          if (within(p.n, q.n, same) && std::fabs(p.d - q.d) <= tol * size)
             p = q;
-          else if (within(p.n, minus) && std::fabs(p.d + q.d) <= tol * size)
+          else if (within(p.n, minus, pressed) && std::fabs(p.d + q.d) <= tol * size)
             p = {minus, -q.d};
         }
   std::vector<Polytope> each;

@@ -12,18 +12,16 @@
 // term by term the surface of each intersection: two solids that meet in a face (a
 // composition plane) share a flat intersection whose two sides cancel the faces they
 // press together, and faces of two solids in one plane that look the same way count
-// once. Planes of two solids whose unit normals differ by no more than twice the touch
-// distance kOracleTouch (2e-7; the difference as a whole, of the same or the opposite
-// direction; the oracle's own figure, pinned to the cut's by the sweep's tests) and
-// whose distances differ by no more than 1e-8 are taken for one plane. Two such planes
-// through one line part by that angle at most, and the oracle (conesapart,
-// support/sweep_allow.h) takes an individual across them for a contact up to that very
-// angle: the wedge the two sides share lies within the touch distance of both at unit
-// distance, as the cut's. So a tilt of the composition plane off the law's mirror by up
-// to the touch distance, which parts the main crystal's plane from its image by twice
-// that, neither opens a gap between two faces pressed together nor lets two coinciding
-// solids differ; where they cross is as uncertain as the rounding of their corners
-// divided by their angle.
+// once. Planes of two solids whose distances differ by no more than 1e-8 are taken for
+// one plane when their unit normals differ by no more than twice the touch distance
+// kOracleTouch (2e-7; the difference as a whole), and two faces that look against each
+// other press together when their normals are opposite within kOracleParallel (1e-6,
+// the figure for which the program's surface takes two faces for parallel; both pinned
+// to the engine's by the sweep's tests). So the composition plane of a contact may lie
+// off the law's mirror, and the main crystal's plane and its image through one line
+// part by twice that angle, without opening the thin wedge between the faces pressed
+// together, and two coinciding solids do not differ; where such planes cross is as
+// uncertain as the rounding of their corners divided by their angle.
 #pragma once
 
 #include <vector>

@@ -9,16 +9,15 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/individual.h"
+#include "core/tolerances.h"
 #include "core/vec3.h"
 
 namespace vx {
 
 namespace {
 
-// Unit normals whose angle has a smaller sine are parallel: far above the rounding of
-// the normals a twin law turns (1e-15), far below the angle between two faces of any
-// crystal drawn.
-constexpr double kParallel = 1e-6;
+// Unit normals whose angle has a smaller sine are parallel (tolerances.h).
+constexpr double kParallel = kSurfaceParallel;
 // Planes nearer than this, relative to the size of the crystal, are one plane.
 constexpr double kSamePlane = 1e-7;
 // Pieces of a face smaller than this, relative to the size squared, are slivers the

@@ -39,6 +39,12 @@ double touchscale(int first, int last);
 // stays, while a badly conditioned triple may put its point far off.
 inline constexpr double kSolveNear = 10.0 * kCutTouch;
 
+// The surface of the whole crystal (surface.h) takes two unit face normals whose angle
+// has a smaller sine for parallel: far above the rounding of the normals a twin law
+// turns (1e-15), far below the angle between two faces of any crystal drawn. Opposite
+// faces in one plane so parallel press together.
+inline constexpr double kSurfaceParallel = 1e-6;
+
 // Two points found by the triple search (twins, composition planes, open crystals) are
 // one corner when each of x, y, z agrees within kMerge.
 inline constexpr double kMerge = 1e-4;

@@ -456,10 +456,8 @@ TEST_F(Epitaxy, AnInterpenetratingGuestCrossesTheFeetOfContactGuests)
 // cut lower down, each crossing an intercrystal edge. Against the crossings of the
 // planes built here: the host's, and each guest's own turned so that its face of the
 // relation looks against the host face's normal, its direction along the host
-// direction, and moved as placed. The crossings check takes a line that runs along a
-// further face of either crystal for none, and so a line on a face in the plane of
-// another face of the same crystal; so the zircon's (100) goes to the check 1e-4
-// beyond the contact plane when the two are one plane, which leaves the zircon as it is.
+// direction, and moved as placed. Cut at 1.0, the zircon's (100) and its foot are one
+// face of it to the check, which names the first of them.
 TEST_F(Epitaxy, AGuestCutInItsOwnFaceMeetsAnotherGuestAtItsFoot)
 {
   const Cell halite{5.6402, 5.6402, 5.6402, 90, 90, 90};
@@ -517,19 +515,10 @@ TEST_F(Epitaxy, AGuestCutInItsOwnFaceMeetsAnotherGuestAtItsFoot)
     ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
     ASSERT_NE(own100, 0);
     const test::Plane& foot = planes[static_cast<std::size_t>(cb.cpface(1) - 1)];
-    test::Plane& face100 = planes[static_cast<std::size_t>(own100 - 1)];
+    const test::Plane& face100 = planes[static_cast<std::size_t>(own100 - 1)];
     EXPECT_NEAR(foot.d, -(1.0 + gap), 1e-12) << "the foot 0.001 above the host face";
     const bool oneplane = std::fabs(face100.d - foot.d) < 1e-9;
     EXPECT_EQ(oneplane, cut == 1.0) << "the (100) in the contact plane when cut at its distance";
-    if (oneplane) {
-      const std::vector<test::Plane> zplanes(planes.begin() + cb.facefirst(2) - 1, planes.begin() + cb.facelast(2));
-      std::vector<test::Plane> moved = zplanes;
-      moved[static_cast<std::size_t>(own100 - cb.facefirst(2))].d += 1e-4;
-      const test::Polytope z = test::solidof(zplanes), zm = test::solidof(moved);
-      ASSERT_NEAR(test::volume(zm), test::volume(z), 1e-12);
-      ASSERT_NEAR(test::surface(zm), test::surface(z), 1e-12);
-      face100.d += 1e-4;
-    }
     const std::vector<test::Crossing> want = test::expectedCrossings(planes);
     double wantlength = 0.0, length = 0.0;
     std::vector<Point> ends;
@@ -539,7 +528,7 @@ TEST_F(Epitaxy, AGuestCutInItsOwnFaceMeetsAnotherGuestAtItsFoot)
                                   {w.q[0] - w.p[0], w.q[1] - w.p[1], w.q[2] - w.p[2]}));
       for (const Point& e : {w.p, w.q})
         if (std::none_of(ends.begin(), ends.end(), [&](const Point& x) { return near(x, e); })) ends.push_back(e);
-      onfoot += w.a == cb.cpface(1) || w.b == cb.cpface(1);
+      onfoot += w.a == cb.cpface(1) || w.b == cb.cpface(1) || (oneplane && (w.a == own100 || w.b == own100));
     }
     EXPECT_GT(onfoot, 0) << "the topaz crosses the zircon's foot";
     const vx::Run edges = crossedges(), corners = crosscorners();

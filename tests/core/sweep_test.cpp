@@ -82,6 +82,45 @@ TEST_F(Sweep, ACornerOnAnEdgeThatTheCutEndsInAPlaneMayBeMissing)
   }
 }
 
+// Three composition planes through the centre of the cube |x|, |y|, |z| <= 1, all but in
+// one zone about z: x <= e z, y <= 0 and x + 2 y <= 0. For z < 0 the first two bound the
+// crystal and the third passes outside; for z > 0 the third cuts a sliver off the first's
+// side, reaching e z / sqrt 5 beyond it: up to e / sqrt 5 at z = 1. Their corner at the
+// centre is the end of that sliver. With e = 1e-7 (a sliver of 4.5e-8, within the
+// touch distance of 2e-7) the cut takes it for no face and the centre for a point along
+// the edge of the other two, and the corner there may be missing; with e = 1e-3 (4.5e-4)
+// it may not, nor may the sliver's far end (e, -e/2, 1), 5e-8 from the corner (e, 0, 1)
+// of the planes without the sliver, nor a corner of the cube.
+TEST_F(Sweep, TheCornerAtTheEndOfASliverOfACompositionPlaneMayBeMissing)
+{
+  auto planes = [](double e) {
+    const double l = std::sqrt(1 + e * e);
+    return std::vector<test::Plane>{
+        {{1, 0, 0}, 1},          {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+        {{0, -1, 0}, 1},         {{0, 0, 1}, 1},  {{0, 0, -1}, 1},
+        {{1 / l, 0, -e / l}, 0}, {{0, 1, 0}, 0},  {{1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}, 0}};
+  };
+  struct Row {
+    const char* what;
+    double e;
+    test::Point w;
+    bool missing;
+  };
+  const std::vector<Row> rows = {
+      {"the end of a sliver of 4.5e-8", 1e-7, {0, 0, 0}, true},
+      {"the end of a face of 4.5e-4", 1e-3, {0, 0, 0}, false},
+      {"the far end of the sliver", 1e-7, {1e-7, -0.5e-7, 1}, false},
+      {"a corner of the cube", 1e-7, {-1, -1, -1}, false},
+  };
+  for (const Row& r : rows) {
+    const std::vector<test::Point> corners = test::cornersof(test::solidof(planes(r.e)), 1e-12);
+    const auto w =
+        std::find_if(corners.begin(), corners.end(), [&](const test::Point& c) { return test::near(c, r.w, 1e-9); });
+    ASSERT_NE(w, corners.end()) << r.what;
+    EXPECT_EQ(test::sliverapex(*w, planes(r.e), 3, 2e-7, 1e-5), r.missing) << r.what;
+  }
+}
+
 // The oracle turns as the program does: by Rodrigues' formula with the program's
 // seven-digit pi, to the rounding of the program's own turn, where the exact pi misses
 // it by some 1e-8 at a half turn.
@@ -114,6 +153,7 @@ TEST_F(Sweep, TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree)
   EXPECT_EQ(test::kOracleSameTurn, kSameTurnedDir);
   EXPECT_EQ(test::kOracleAlignSkip, kAlignSkip);
   EXPECT_EQ(test::kOracleSamePlane, sb.eps);
+  EXPECT_EQ(test::kOracleParallel, kSurfaceParallel);
   EXPECT_EQ(test::kProgramPi, sb.pi);
   EXPECT_NEAR(test::kProgramPi / 180, sb.degrad, 1e-18);
 }
@@ -202,6 +242,81 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
     test::unionmeasure(s, v, a);
     EXPECT_NEAR(v, sv, 1e-6);
     EXPECT_NEAR(a, sa, 1e-4);
+  }
+}
+
+// The cut of a clip is the convex hull of the points where the solid's edges cross the
+// plane. The box -1 <= x, y <= 1, -1 <= z <= 0, built by hand, cut by x <= 0: its face y
+// = 1 holds its corners on the top z = 0 a rounding above it (1e-30), so that the points
+// of the cut's side along the top differ by that rounding across the side (the cut's
+// coordinates are -z and y). The cut is the square of the corners (0, +-1, 0), (0, +-1,
+// -1), and what is left is the box -1 <= x <= 0: volume 2, surface 2 (1 x 2) + 2 (1 x 1)
+// + 2 (2 x 1) = 10, eight corners (a scan of the points sorted by their first
+// coordinate took (0, -1, 0) for a point between the others on that side and dropped
+// it, and the solid came out 1.83 with a surface of 9).
+TEST_F(Sweep, TheCutOfAClipKeepsEveryCornerOfASideAcrossItsCoordinates)
+{
+  test::Polytope box;
+  for (int axis = 0; axis < 3; axis++)
+    for (double sign : {1.0, -1.0}) {
+      test::Polygon f;
+      f.n[static_cast<std::size_t>(axis)] = sign;
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; k++) {
+        test::Point c{};
+        c[static_cast<std::size_t>(axis)] = sign;
+        c[static_cast<std::size_t>(a)] = su[k];
+        c[static_cast<std::size_t>(b)] = sv[k] * sign;
+        // The top at z = 0, the face y = 1's corners on it a rounding above.
+        if (c[2] > 0) c[2] = axis == 1 && sign > 0 ? 1e-30 : 0.0;
+        f.corner.push_back(c);
+      }
+      box.faces.push_back(f);
+    }
+  ASSERT_NEAR(test::volume(box), 4, 1e-12);
+  const test::Polytope p = test::clipped(box, {{1, 0, 0}, 0});
+  EXPECT_NEAR(test::volume(p), 2, 1e-12);
+  EXPECT_NEAR(test::surface(p), 10, 1e-12);
+  const std::vector<test::Point> corners = test::cornersof(p, 1e-12);
+  EXPECT_EQ(corners.size(), 8u);
+  for (const test::Point& w : std::vector<test::Point>{{0, -1, 0}, {0, 1, 0}, {0, -1, -1}, {0, 1, -1}})
+    EXPECT_TRUE(
+        std::any_of(corners.begin(), corners.end(), [&](const test::Point& c) { return test::near(c, w, 1e-12); }))
+        << w[0] << " " << w[1] << " " << w[2];
+}
+
+// The cube |x|, |y|, |z| <= 1 cut by a plane z + a x <= 0 through its centre, tilted off
+// z = 0 by a, and mirrored in z = 0: the two planes part by 2a. Up to the angle at which
+// the program's surface takes two faces for parallel (1e-6) the faces press together and
+// the union is the cube, volume 8, surface 24, whether or not the oracle takes an
+// individual across such a plane for a contact (conesapart: while the wedge the two
+// sides share lies within the touch distance, 2e-7, of both, up to 2a = 4e-7; beyond it
+// the oracle cuts the individual by the main crystal's own plane, and where the cones
+// of several planes share no room, as in case 8080:835 with 9.5e-7, the individual
+// keeps its turned plane). Apart by more, the exact half-spaces overlap in a wedge
+// where x < 0 and leave one open where x > 0: the cube less that wedge, volume 8 - 2a,
+// surface 24 + 4 sqrt(1 + a^2) (the wedge's two sides) - 4a (its mouth in x = 1) - 2a
+// (its ends in y = +-1). The union once pressed the faces together only within 2e-7 in
+// each component of their normals, and measured the open wedge where the program's
+// surface had them pressed together (at a tilt of 1.1e-7, 28 for 24).
+TEST_F(Sweep, FacesOfAContactThatPartByUpToTheSurfacesParallelAnglePressTogetherInTheUnion)
+{
+  const std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+                                         {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
+  for (const double a : {0.0, 1.1e-7, 1.9e-7, 3e-7, 4.9e-7, 5.2e-7, 1e-5}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << a);
+    const double l = std::sqrt(1 + a * a);
+    const test::Point n{a / l, 0, 1 / l}, mirrored{a / l, 0, -1 / l};
+    std::vector<test::Plane> main = cube, twin = cube;
+    main.push_back({n, 0});
+    twin.push_back({mirrored, 0});
+    EXPECT_EQ(test::conesapart({n}, {mirrored}), 2 * a <= 2 * test::kOracleTouch);
+    const bool pressed = 2 * a <= 1e-6;
+    double v = 0, s = 0;
+    test::unionmeasure({main, twin}, v, s);
+    EXPECT_NEAR(v, pressed ? 8 : 8 - 2 * a, 1e-9);
+    EXPECT_NEAR(s, pressed ? 24 : 24 + 4 * l - 6 * a, 1e-9);
   }
 }
 
@@ -438,7 +553,8 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 // a stop at a capacity of the model ("Limit reached for") among them.
 const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
-    // intercrystal edges: more corners than the model holds (800).
+    // intercrystal edges: more corners than the model holds (800), or, once, more faces
+    // on one corner (24).
     {85, 403, "capacity"},
     {85, 960, "capacity"},
     {4711, 71, "capacity"},
@@ -448,19 +564,28 @@ const std::vector<test::OpenFault> kOpenFaults = {
     {8080, 37, "capacity"},
     {8080, 58, "capacity"},
     {8080, 564, "capacity"},
-    // Contact twins whose RESULTS differ from the union of the oracle's individuals as
-    // the check's clipper measures it (support/polytope.h), where scipy's union of the
-    // same half-spaces agrees with RESULTS: the dodecahedron mirrored across a plane
-    // 1.1e-7 off its mirror (area 10.8336 against the clipper's 11.5111), and a
-    // hexagonal crystal turned a quarter about c across (001) and (010) (volume 3.3957
-    // against 3.2953). The clipper's union, not the program, is wrong there.
-    {4711, 57, "results"},
-    {5151, 280, "results"},
-    // An orthorhombic crystal mirrored in (001) across the planes (1 0 -1), (1 1 -1) and
-    // (0 1 0) through its centre, Edges in faces on: of the second individual's 12
-    // corners the program has 10; the one 1.8e-8 from the centre, where the planes
-    // meet, has no corner of the program within 1e-5.
-    {8080, 275, "corners"},
+    {9001, 10, "capacity"},
+    {9001, 520, "capacity"},
+    {9001, 680, "capacity"},
+    {9001, 683, "capacity"},
+    {9001, 724, "capacity"},  // faces on one corner (24)
+    {12345, 11, "capacity"},
+    {12345, 180, "capacity"},
+    {12345, 343, "capacity"},
+    {12345, 779, "capacity"},
+    {60606, 402, "capacity"},
+    {60606, 558, "capacity"},
+    // Short intercrystal edges that the program leaves out, each with its image through
+    // the centre: an interpenetration twin of a monoclinic crystal (2/m, a turn of
+    // 58.996 degrees about [100] and a mirror in (0 1 -1)), where faces 7 and 35 cross
+    // from (-1.027990, 0, 0.522332) to (-1.027988, 0.000002, 0.522333), 3e-6 long; and a
+    // cyclic twin of six individuals of a triclinic crystal (-1, Cartesian, turns of 60
+    // degrees about z), where faces 1 and 12 cross from (1.549793, -0.703721, 0.000002)
+    // to (1.549792, -0.703721, 0), 2.2e-6 long. The check asks for an edge on those
+    // two faces there (a piece of 1e-6 or more is a crossing) and the program has none;
+    // whether the program should keep an edge that short there is not yet decided.
+    {6, 678, "crossings"},
+    {777, 147, "crossings"},
 };
 
 // The verdict of a case against a list of open faults, on a list of its own.
@@ -752,6 +877,33 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // and 11, listed in another order. The edge from each took a different one of
       // the two faces and was given twice.
       {8675309, 808},
+      // Contact twins whose RESULTS the check's union once measured wrong: the dodecahedron
+      // mirrored across a plane 1.1e-7 off its mirror, whose image parts from it by 2.4e-7
+      // (the union took planes for one only within 2e-7 in each component, and opened the
+      // wedge between the faces pressed together: area 11.5111 for 10.8336), and a
+      // hexagonal crystal turned a quarter about c across (001), (010) and (210), whose cut
+      // in (210) lost a corner to the rounding of its points along a side (volume 3.2953
+      // for 3.3957).
+      {4711, 57},
+      {5151, 280},
+      // Three composition planes through the centre all but in one zone, the third
+      // bounding a sliver narrower than the touch distance that ends at the centre: an
+      // orthorhombic crystal mirrored in (001) across (1 0 -1), (1 1 -1) and (0 1 0), of
+      // one zone [1 0 1], whose second individual takes the plane (0 1 0) the law leaves
+      // in place exactly and the other two turned with the seven-digit pi (a sliver of
+      // (1 0 -1) 3.5e-8 wide); and a dodecahedron across x (tilted by 6.4e-8), y and x + 2
+      // y (a sliver of x + 2 y of 8e-8). The program takes the sliver for no face and the
+      // centre for a point along the edge of the other two planes; the check once asked
+      // for a corner there.
+      {8080, 275},
+      {12345, 798},
+      // A cube of {211} mirrored in (-1 1 1) across that plane tilted by 4.75e-7 and two
+      // more, whose cones share no room: the individual keeps its turned plane, 9.5e-7
+      // off the main crystal's, and the program's surface presses the two faces together
+      // (area 2.3150, as scipy's union of the same half-spaces). The union once opened
+      // the wedge between them (3.4752), and the cut of a clip that ordered the points
+      // of its section by a coordinate took the cones for a contact.
+      {8080, 835},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

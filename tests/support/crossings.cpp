@@ -114,11 +114,26 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
   const double touch = touchof(planes);
+  // Faces of one crystal in one plane, looking the same way (normals and distances
+  // within kSamePlane), are one face of it: a guest's own face in its contact plane,
+  // which the cut keeps as the guest's foot. The first of them stands for all, and none
+  // is a further face to a line on another.
+  auto oneface = [&](int f, int g) {
+    const Plane& p = planes[static_cast<size_t>(f - 1)];
+    const Plane& q = planes[static_cast<size_t>(g - 1)];
+    return cb.facextl(f) == cb.facextl(g) && std::fabs(p.d - q.d) <= kSamePlane &&
+           std::fabs(p.n[0] - q.n[0]) <= kSamePlane && std::fabs(p.n[1] - q.n[1]) <= kSamePlane &&
+           std::fabs(p.n[2] - q.n[2]) <= kSamePlane;
+  };
+  std::vector<char> standsin(static_cast<size_t>(nface) + 1, 0);  // a later face of one plane with an earlier
+  for (int f = 1; f <= nface; f++)
+    for (int g = 1; g < f && !standsin[static_cast<size_t>(f)]; g++) standsin[static_cast<size_t>(f)] = oneface(f, g);
   std::vector<Crossing> out;
   for (int a = 1; a <= nface; a++)
     for (int b = a + 1; b <= nface; b++) {
       const int xa = cb.facextl(a), xb = cb.facextl(b);
       if (xa == xb || xa < 1 || xb < 1 || xa > cb.nxtl || xb > cb.nxtl) continue;
+      if (standsin[static_cast<size_t>(a)] || standsin[static_cast<size_t>(b)]) continue;
       const Plane& pa = planes[static_cast<size_t>(a - 1)];
       const Plane& pb = planes[static_cast<size_t>(b - 1)];
       const Point& na = pa.n;
@@ -138,7 +153,7 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
       bool empty = false;
       for (int x : {xa, xb})
         for (int f : byxtl[static_cast<size_t>(x - 1)]) {
-          if (f == a || f == b || empty) continue;
+          if (f == a || f == b || empty || oneface(f, x == xa ? a : b)) continue;
           const Plane& q = planes[static_cast<size_t>(f - 1)];
           const double s = q.n[0] * u[0] + q.n[1] * u[1] + q.n[2] * u[2];
           const double r = -side(q, p0);
@@ -216,7 +231,7 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
         bool onother = false, loose = false;
         for (int x : {xa, xb})
           for (int f : byxtl[static_cast<size_t>(x - 1)]) {
-            if (f == a || f == b) continue;
+            if (f == a || f == b || oneface(f, x == xa ? a : b)) continue;
             const Plane& g = planes[static_cast<size_t>(f - 1)];
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
             const bool touches =

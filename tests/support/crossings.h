@@ -37,7 +37,9 @@ using FacePlanes = std::vector<Plane>;
 // or a face of one, or both its ends lie within the cut's touch distance of the face's
 // plane, or the face lies in the plane of the other crystal's face within 5e-7, the
 // program's test of one plane: the line is then that crystal's own edge) left out.
-// Pieces shorter than 1e-6 are none.
+// Faces of one crystal in one plane, looking the same way (within 5e-7), are one face
+// (a guest's own face in its contact plane): the first of them stands for all, and none
+// is a further face to a line on another. Pieces shorter than 1e-6 are none.
 std::vector<Crossing> expectedCrossings(const FacePlanes& planes, double known = kExactPiShift);
 
 // Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the

@@ -130,36 +130,55 @@ Polytope clipped(const Polytope& p, const Plane& plane)
     dropdoubles(g.corner, tiny);
     if (g.corner.size() >= 3 && twicearea(g) > tiny * tiny) out.faces.push_back(std::move(g));
   }
-  // The cut: the convex hull of its points in the plane, (u, v) with u x v = n.
+  // The cut: the convex hull of its points in the plane, (u, v) with u x v = n. Every
+  // point lies on the outline of the section (where an edge crosses the plane, or a
+  // corner in it), so the points taken in the order of their angle round their mean go
+  // round the outline, and a scan that drops each point where the outline does not turn
+  // left leaves its corners. The order holds along a side however the side lies: sorted
+  // by a coordinate, the points of a side across that coordinate are ordered by their
+  // rounding, and a point taken for one between two others when it lies beyond them
+  // was dropped, a corner of the section with it.
   Point u = std::fabs(n[0]) < 0.6 ? Point{1, 0, 0} : Point{0, 1, 0};
   u = cross(u, n);
   const double ul = length(u);
   for (double& x : u) x /= ul;
   const Point v = cross(n, u);
-  std::vector<std::pair<std::pair<double, double>, Point>> pts;
-  for (const Point& c : cap) pts.push_back({{dot(c, u), dot(c, v)}, c});
-  std::sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  auto turn = [](const auto& o, const auto& a, const auto& b) {
-    return (a.first.first - o.first.first) * (b.first.second - o.first.second) -
-           (a.first.second - o.first.second) * (b.first.first - o.first.first);
+  if (cap.size() < 3) return out;
+  struct Flat {
+    double x, y;
+    Point p;
   };
-  std::vector<std::pair<std::pair<double, double>, Point>> hull(2 * pts.size() + 1);
-  std::size_t k = 0;
+  std::vector<Flat> pts;
+  double mx = 0.0, my = 0.0;
+  for (const Point& c : cap) {
+    pts.push_back({dot(c, u), dot(c, v), c});
+    mx += pts.back().x;
+    my += pts.back().y;
+  }
+  mx /= static_cast<double>(pts.size());
+  my /= static_cast<double>(pts.size());
+  std::sort(pts.begin(), pts.end(), [&](const Flat& a, const Flat& b) {
+    return std::atan2(a.y - my, a.x - mx) < std::atan2(b.y - my, b.x - mx);
+  });
+  // From the point farthest from the mean, a corner of the section.
+  auto far = [&](const Flat& a) { return (a.x - mx) * (a.x - mx) + (a.y - my) * (a.y - my); };
+  std::rotate(pts.begin(),
+              std::max_element(pts.begin(), pts.end(), [&](const Flat& a, const Flat& b) { return far(a) < far(b); }),
+              pts.end());
+  auto turn = [](const Flat& o, const Flat& a, const Flat& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
   const double flat = tiny * tiny;
-  if (pts.size() < 3) return out;
-  for (std::size_t i = 0; i < pts.size(); i++) {
-    while (k >= 2 && turn(hull[k - 2], hull[k - 1], pts[i]) <= flat) k--;
-    hull[k++] = pts[i];
+  std::vector<Flat> hull;
+  for (const Flat& p : pts) {
+    while (hull.size() >= 2 && turn(hull[hull.size() - 2], hull.back(), p) <= flat) hull.pop_back();
+    hull.push_back(p);
   }
-  for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && turn(hull[k - 2], hull[k - 1], pts[i]) <= flat) k--;
-    hull[k++] = pts[i];
-  }
-  if (k > 0) k--;
-  if (pts.size() >= 3 && k >= 3) {
+  while (hull.size() >= 3 && turn(hull[hull.size() - 2], hull.back(), hull.front()) <= flat) hull.pop_back();
+  if (hull.size() >= 3) {
     Polygon g;
     g.n = n;
-    for (std::size_t i = 0; i < k; i++) g.corner.push_back(hull[i].second);
+    for (const Flat& h : hull) g.corner.push_back(h.p);
     dropdoubles(g.corner, tiny);
     if (g.corner.size() >= 3 && twicearea(g) > flat) out.faces.push_back(std::move(g));
   }
@@ -218,9 +237,10 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
 {
   vol = 0.0;
   area = 0.0;
-  // Unit normals; a plane of a later solid whose normal lies within the touch distance
-  // of an earlier one's (each component, same or opposite direction) and whose distance
-  // lies within 1e-8 of that one's becomes that plane.
+  // Unit normals; a plane of a later solid whose normal lies within twice the touch
+  // distance of an earlier one's, or within kOracleParallel of the opposite of one's
+  // (their difference as a whole: planes that part by that angle at most), and whose
+  // distance lies within 1e-8 of that one's becomes that plane.
   double size = 1.0;
   std::vector<std::vector<Plane>> snapped;
   for (const std::vector<Plane>& s : solids) {
@@ -231,15 +251,16 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
       size = std::max(size, std::fabs(p.d / l));
     }
   }
-  const double tol = 1e-8, turn = kOracleTouch;
+  const double tol = 1e-8, same = 2 * kOracleTouch, pressed = kOracleParallel;
+  auto within = [](const Point& a, const Point& b, double turn) { return length(sub(a, b)) <= turn; };
   for (std::size_t j = 1; j < snapped.size(); j++)
     for (Plane& p : snapped[j])
       for (std::size_t i = 0; i < j; i++)
         for (const Plane& q : snapped[i]) {
           const Point minus{-q.n[0], -q.n[1], -q.n[2]};
-          if (near(p.n, q.n, turn) && std::fabs(p.d - q.d) <= tol * size)
+          if (within(p.n, q.n, same) && std::fabs(p.d - q.d) <= tol * size)
             p = q;
-          else if (near(p.n, minus, turn) && std::fabs(p.d + q.d) <= tol * size)
+          else if (within(p.n, minus, pressed) && std::fabs(p.d + q.d) <= tol * size)
             p = {minus, -q.d};
         }
   std::vector<Polytope> each;

@@ -12,15 +12,16 @@
 // term by term the surface of each intersection: two solids that meet in a face (a
 // composition plane) share a flat intersection whose two sides cancel the faces they
 // press together, and faces of two solids in one plane that look the same way count
-// once. Planes of two solids whose normals differ by no more than the touch distance
-// kOracleTouch (2e-7 in each component, of the same or the opposite direction; the
-// oracle's own figure, pinned to the cut's by the sweep's tests) and whose distances
-// differ by no more than 1e-8 are taken for one plane: a tilt of the composition plane
-// off the law's mirror by 1e-7 neither opens a gap between two faces pressed together
-// nor lets two coinciding solids differ. Such planes part by less than the touch
-// distance of the unit sphere over its whole width, within which the cut takes a point
-// for one of a plane, and where they cross is as uncertain as the rounding of their
-// corners divided by their angle.
+// once. Planes of two solids whose distances differ by no more than 1e-8 are taken for
+// one plane when their unit normals differ by no more than twice the touch distance
+// kOracleTouch (2e-7; the difference as a whole), and two faces that look against each
+// other press together when their normals are opposite within kOracleParallel (1e-6,
+// the figure for which the program's surface takes two faces for parallel; both pinned
+// to the engine's by the sweep's tests). So the composition plane of a contact may lie
+// off the law's mirror, and the main crystal's plane and its image through one line
+// part by twice that angle, without opening the thin wedge between the faces pressed
+// together, and two coinciding solids do not differ; where such planes cross is as
+// uncertain as the rounding of their corners divided by their angle.
 #pragma once
 
 #include <vector>

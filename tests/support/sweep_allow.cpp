@@ -113,4 +113,29 @@ bool cutattouch(const Point& w, const std::vector<Plane>& planes, int nplane, co
   return false;
 }
 
+bool sliverapex(const Point& w, const std::vector<Plane>& planes, int nplane, double touch, double tol)
+{
+  for (std::size_t j = planes.size() - static_cast<std::size_t>(std::max(nplane, 0)); j < planes.size(); j++) {
+    const Plane& p = planes[j];
+    const double l = std::sqrt(dot(p.n, p.n));
+    auto side = [&](const Point& x) { return (dot(p.n, x) - p.d) / l; };
+    if (std::fabs(side(w)) > tol) continue;
+    std::vector<Plane> without = planes;
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(j));
+    const Polytope rest = solidof(without);
+    if (!rest.bounded) continue;
+    bool thin = true;
+    double scale = 1.0;
+    for (const Polygon& f : rest.faces)
+      for (const Point& c : f.corner) {
+        thin = thin && side(c) <= touch;
+        for (double x : c) scale = std::max(scale, std::fabs(x));
+      }
+    if (!thin) continue;
+    const std::vector<Point> corners = cornersof(rest, 1e-12 * scale);
+    if (std::none_of(corners.begin(), corners.end(), [&](const Point& c) { return near(c, w, tol); })) return true;
+  }
+  return false;
+}
+
 }  // namespace vx::test

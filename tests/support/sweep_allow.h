@@ -27,4 +27,13 @@ bool conesapart(const std::vector<Point>& n, const std::vector<Point>& q);
 bool cutattouch(const Point& w, const std::vector<Plane>& planes, int nplane, const std::vector<Plane>& uncut,
                 double touch);
 
+// Whether the corner w of an individual's planes may be missing from the engine's
+// corners: it lies in a composition plane (one of the last nplane planes) whose face is
+// a sliver, the solid without that plane reaching no farther than touch beyond it, and
+// it is no corner (within tol) of the solid without that plane. Composition planes all
+// but in one zone (parted from it by the seven-digit pi of a law's turn, or by a plane
+// set a little off an edge) meet in such a corner at the end of their common edge; the
+// cut takes the sliver for no face, and the point for one along that edge.
+bool sliverapex(const Point& w, const std::vector<Plane>& planes, int nplane, double touch, double tol);
+
 }  // namespace vx::test

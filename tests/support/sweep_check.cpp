@@ -246,11 +246,13 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
     for (const Point& g : got)
       if (std::none_of(want_.begin(), want_.end(), [&](const Point& q) { return near(g, q, tol); }))
         if (extra++ == 0) first = "corner " + pt(g) + " is none of its planes'";
-    // A corner of the planes on an edge that the cut takes to end in a composition plane
-    // (support/sweep_allow.h) is rightly left out.
+    // A corner of the planes on an edge that the cut takes to end in a composition plane,
+    // or at the end of a sliver of a composition plane that the cut takes for no face
+    // (support/sweep_allow.h), is rightly left out.
     for (const Point& w : want_)
       if (std::none_of(got.begin(), got.end(), [&](const Point& q) { return near(w, q, tol); }) &&
-          !cutattouch(w, solids[x], oracle.nplane[x], oracle.uncut[x], touch))
+          !cutattouch(w, solids[x], oracle.nplane[x], oracle.uncut[x], touch) &&
+          !sliverapex(w, solids[x], oracle.nplane[x], touch, tol))
         if (missing++ == 0 && first.empty()) first = "its planes' corner " + pt(w) + " is missing";
     // Each corner is a corner of its faces: it names three faces whose planes meet in a
     // point (a point that names fewer lies along an edge).

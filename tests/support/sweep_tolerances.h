@@ -1,9 +1,10 @@
 // The tolerances of the sweep's oracle (support/sweep_oracle.h, polytope.h, crossings.h
 // and the sweep's checks), its own. Where the oracle must decide as the engine does (a
 // corner the cut puts on a plane, a point strictly inside a crystal, a plane a law
-// leaves in place, a face the alignment leaves where it is), the figure is the
-// engine's, and Sweep.TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree pins each
-// against the engine's: a change of one side alone fails there, not in the sweep.
+// leaves in place, a face the alignment leaves where it is, faces the surface takes for
+// parallel), the figure is the engine's, and
+// Sweep.TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree pins each against the
+// engine's: a change of one side alone fails there, not in the sweep.
 #pragma once
 
 namespace vx::test {
@@ -21,6 +22,11 @@ inline constexpr double kOracleStrict = 1e-5;
 // face of another that lies in the plane of a further face of the first is that
 // crystal's own edge, no intercrystal edge.
 inline constexpr double kOracleSamePlane = 5e-7;
+
+// Two faces of two crystals that look against each other are parallel to the measure of
+// their union when their unit normals are opposite within this: in one plane, they
+// press together.
+inline constexpr double kOracleParallel = 1e-6;
 
 // A law leaves a composition plane in place when the plane's turned unit normal agrees
 // with its own within this in each component.

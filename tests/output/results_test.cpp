@@ -486,7 +486,7 @@ std::vector<std::string> twins()
   return names;
 }
 
-// The twins on which scipy checks the clipper's figures: an intergrowth of four
+// The twins on which scipy checks the clipper's volume and area: an intergrowth of four
 // crystals, faces of two individuals in one plane, a composition plane partly shown,
 // and four individuals whose turns leave them overlapping by a hair.
 bool crosschecked(const std::string& name)
@@ -494,6 +494,11 @@ bool crosschecked(const std::string& name)
   return name == "rutile-on-hematite.vxm" || name == "Dauphine twin" || name == "contact twin by hand" ||
          name.rfind("orthorhombic prism in quarters", 0) == 0;
 }
+
+// Those on which it checks what each face shows, each face a rate of growth that takes
+// scipy some seconds: faces of two individuals in one plane, a composition plane partly
+// shown.
+bool facescrosschecked(const std::string& name) { return name == "Dauphine twin" || name == "contact twin by hand"; }
 
 // The whole crystal of every twin and intergrowth among the samples, of a contact twin
 // made by hand, of a Dauphine twin (whose individuals share the planes of their prism
@@ -585,7 +590,7 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
       }
     const test::UnionCase faces{solids, groups};
     const test::UnionFigures clipped = test::clippedUnion(faces);
-    if (crosschecked(name)) scipy.add(name, faces, clipped);
+    if (facescrosschecked(name)) scipy.add(name, faces, clipped);
     const std::vector<double>& want = clipped.shown;
     const Areas a = areas(report());
     const std::vector<double> got = shownareas(a);
@@ -613,7 +618,7 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
       EXPECT_GT(cpgot, 0.1);
     }
   }
-  EXPECT_EQ(scipy.size(), 4u);
+  EXPECT_EQ(scipy.size(), 2u);
   scipy.check();
 }
 

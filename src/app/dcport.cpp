@@ -14,6 +14,7 @@
 
 #include "dialogs/base/wxutil.h"
 #include "platform/fontmap.h"
+#include "platform/qd_polyloops.h"
 #include "platform/qd_raster.h"
 
 namespace vx {
@@ -199,6 +200,34 @@ void DcPort::fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat)
   setrop(wxCOPY);
   pat_ = pat;
   paintpoly(pts, n);
+  pat_ = saved;
+  setrop(mode);
+}
+
+// The loops as single outlines, each drawn as a polygon of its own. A DC's polygon of
+// several polygons is no help: the printer's DC of the toolkit draws it as one polygon
+// with the polygons joined through their first points, edges that its PostScript or
+// PDF then paints as lines across whatever lies between the pieces.
+void DcPort::paintpolys(const qd::Point* pts, const int* counts, int nloops)
+{
+  const std::vector<std::vector<qd::Point>> outlines = qd::outlinesof(pts, counts, nloops);
+  if (outlines.empty()) return;
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(brushof(pat_));
+  for (const std::vector<qd::Point>& o : outlines) {
+    std::vector<wxPoint> p;
+    for (const qd::Point& q : o) p.emplace_back(q.h, q.v);
+    dc_.DrawPolygon(static_cast<int>(p.size()), p.data());
+  }
+}
+
+void DcPort::fillpolys(const qd::Point* pts, const int* counts, int nloops, const qd::Pattern& pat)
+{
+  const qd::Pattern saved = pat_;
+  const int mode = rop_;
+  setrop(wxCOPY);
+  pat_ = pat;
+  paintpolys(pts, counts, nloops);
   pat_ = saved;
   setrop(mode);
 }

@@ -36,6 +36,8 @@ public:
   void eraserect(const qd::Rect& r) override;
   void paintpoly(const qd::Point* pts, int n) override;
   void fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat) override;
+  void paintpolys(const qd::Point* pts, const int* counts, int nloops) override;
+  void fillpolys(const qd::Point* pts, const int* counts, int nloops, const qd::Pattern& pat) override;
   void textfont(const char* name) override;
   void textsize(int points) override;
   void textface(int face) override;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include <wx/printdlg.h>
 
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include "app/dcport.h"
 #include "core/state_block.h"
@@ -37,19 +41,74 @@ constexpr int kMaxPageRange = 9999;  // the print dialog's page range of a pictu
 
 std::unique_ptr<wxPageSetupDialogData> pageformat;
 
+// The border of a sheet, in points on each side.
+using Border = PageBorder;
+
+// What the page set-up told of the kept format's paper beyond the format: the border
+// of the upright sheet outside what may be printed on it (PrintSeams::pagesetupdialog).
+std::optional<Border> paperarea;
+
+// The border the toolkit's page set-up dialog tells of the paper chosen, when it is
+// answered with OK (data: the std::optional<Border> it goes to). The toolkit keeps
+// only the paper's name or size and the orientation of the answer: it copies the
+// dialog's margins into the format for a paper of a size it has no name for alone,
+// and takes a printer's paper of a known size for the paper of that name, whatever its
+// imageable area (A4 (Small) becomes A4). The dialog's page set-up has them all: its
+// margins are the border of the upright sheet, the imageable area the printer lists
+// for its paper, or the margins set for a paper of the user's own size. A standard
+// paper formatted for any printer has the toolkit's default margins, which tell
+// nothing of a printer: no border then.
+gboolean pagesetupanswered(GSignalInvocationHint* /*hint*/, guint count, const GValue* values, gpointer data)
+{
+  if (count < 2 || !G_VALUE_HOLDS_OBJECT(&values[0])) return TRUE;
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (!GTK_IS_PAGE_SETUP_UNIX_DIALOG(object)) return TRUE;
+  auto* area = static_cast<std::optional<Border>*>(data);
+  area->reset();
+  const int response = G_VALUE_HOLDS_INT(&values[1]) ? g_value_get_int(&values[1]) : GTK_RESPONSE_NONE;
+  if (response != GTK_RESPONSE_OK && response != GTK_RESPONSE_APPLY) return TRUE;
+  auto* dialog = GTK_PAGE_SETUP_UNIX_DIALOG(object);
+  GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(dialog);
+  if (!setup) return TRUE;
+  GtkPrintSettings* settings = gtk_page_setup_unix_dialog_get_print_settings(dialog);
+  const char* printer = settings ? gtk_print_settings_get(settings, "format-for-printer") : nullptr;
+  const bool custom = gtk_paper_size_is_custom(gtk_page_setup_get_paper_size(setup));
+  if ((printer && *printer) || custom)
+    *area = Border{gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS)};
+  g_object_unref(setup);
+  return TRUE;
+}
+
 // The toolkit's page set-up dialog, opened on the paper and orientation of format.
 // Formatting for a printer, the dialog selects that printer's own default paper as
 // soon as the printer is listed, whatever the format holds; so it opens formatting
 // for any printer, and the format keeps its printer unless another one is chosen.
-int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format)
+// The border of the paper chosen is taken from the dialog's own answer
+// (pagesetupanswered); the format keeps no margins of the dialog, which the toolkit
+// gives it rounded to millimetres for some papers and leaves from an earlier paper
+// for others.
+int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format, std::optional<Border>& area)
 {
   const wxString printer = format.GetPrintData().GetPrinterName();
   wxPageSetupDialogData shown = format;
   shown.GetPrintData().SetPrinterName(wxString());
   wxPageSetupDialog dlg(parent, &shown);
-  if (dlg.ShowModal() != wxID_OK) return kPrintCancelled;
+  std::optional<Border> answered;
+  // The dialog's class (and its signals) may not exist before the first dialog.
+  g_type_class_unref(g_type_class_ref(GTK_TYPE_PAGE_SETUP_UNIX_DIALOG));
+  const guint response = g_signal_lookup("response", GTK_TYPE_DIALOG);
+  const gulong hook = response ? g_signal_add_emission_hook(response, 0, pagesetupanswered, &answered, nullptr) : 0;
+  const int status = dlg.ShowModal();
+  if (hook) g_signal_remove_emission_hook(response, hook);
+  if (status != wxID_OK) return kPrintCancelled;
   format = dlg.GetPageSetupDialogData();
   if (format.GetPrintData().GetPrinterName().empty()) format.GetPrintData().SetPrinterName(printer);
+  format.SetMarginTopLeft(wxPoint(0, 0));
+  format.SetMarginBottomRight(wxPoint(0, 0));
+  area = answered;
   return 0;
 }
 
@@ -151,9 +210,6 @@ wxRealPoint papermm(const wxPageSetupDialogData& f)
 
 int mmpoints(double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); }
 
-// The border of a sheet, in points on each side.
-using Border = PageBorder;
-
 // The format's margins: the border the page set-up leaves around the page.
 Border formatborder(const wxPageSetupDialogData& f)
 {
@@ -162,9 +218,26 @@ Border formatborder(const wxPageSetupDialogData& f)
   return {tl.y * k, br.y * k, tl.x * k, br.x * k};
 }
 
+// The border the page set-up told of the format's paper (paperarea), as the sheet
+// lies under the page: turned with a landscape page. None where it told none.
+std::optional<Border> keptarea(const wxPageSetupDialogData& f)
+{
+  if (!paperarea) return std::nullopt;
+  return f.GetPrintData().GetOrientation() == wxLANDSCAPE ? landscapeborder(*paperarea) : *paperarea;
+}
+
+// The border of the format's sheet outside what may be printed on it: the one the
+// page set-up told of the paper chosen, else printer, what the printer reports when
+// the page is printed (asked only then).
+Border sheetborder(const wxPageSetupDialogData& f, const std::function<Border()>& printer)
+{
+  if (std::optional<Border> area = keptarea(f)) return *area;
+  return printer ? printer() : Border{};
+}
+
 // The printed page of the format and the sheet around it (printpage.h): inside the
-// format's margins and off the border printer of the sheet the printer cannot print
-// on.
+// format's margins and off the border printer of the sheet outside what may be
+// printed on it (sheetborder).
 struct Placement {
   PageRect page, paper;
 };
@@ -214,6 +287,30 @@ void forgetcontext(const wxPrintData& data)
   if (wxGtkPrintNativeData* native = gtkdata(data)) native->SetPrintContext(nullptr);
 }
 
+// Each page of a print of the toolkit without margins of its page set-up. The
+// toolkit's print moves a page into those margins, for a page across by the margins
+// of other sides of the sheet, and its DC moves it back by the left and top margins:
+// a page across lands off its place by their difference (22 points on A4, whose
+// bottom margin is wider). Without margins nothing moves; the printouts place their
+// pages on the sheet themselves (mapdc).
+void nomargins(GtkPrintOperation* /*op*/, GtkPrintContext* /*context*/, gint /*page*/, GtkPageSetup* setup,
+               gpointer /*data*/)
+{
+  gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_POINTS);
+}
+
+// Prints the pages of the print under way (its data: data) without margins of their
+// page set-up (nomargins); called as the print begins.
+void printwithoutmargins(const wxPrintData& data)
+{
+  wxGtkPrintNativeData* native = gtkdata(data);
+  if (GtkPrintOperation* op = native ? native->GetPrintJob() : nullptr)
+    g_signal_connect(op, "request-page-setup", G_CALLBACK(nomargins), nullptr);
+}
+
 // The margins of a printed text (inches: right, left, top, bottom, as sb.margins):
 // those of the settings, each widened to the border outside the printable area where
 // that is wider, so that every line and the footer stand where the printer prints.
@@ -233,8 +330,16 @@ wxPrintDialogData printsettings(int pages)
   settings.SetMaxPage(pages);
   settings.SetFromPage(1);
   settings.SetToPage(pages);
-  if (settings.GetPrintData().GetPrinterName().empty())
-    settings.GetPrintData().SetPrinterName(wxString::FromUTF8(printername()));
+  wxPrintData& data = settings.GetPrintData();
+  if (data.GetPrinterName().empty()) data.SetPrinterName(wxString::FromUTF8(printername()));
+  // A paper of no name: the toolkit prints on the size of the print data in
+  // millimetres, but its page set-up dialog gives that size in tenths (a sheet ten
+  // times the paper). The format's size, upright.
+  if (data.GetPaperId() == wxPAPER_NONE) {
+    wxRealPoint mm = papermm(heldformat());
+    if (data.GetOrientation() == wxLANDSCAPE) std::swap(mm.x, mm.y);
+    data.SetPaperSize(wxSize(static_cast<int>(std::lround(mm.x)), static_cast<int>(std::lround(mm.y))));
+  }
   return settings;
 }
 
@@ -270,11 +375,15 @@ int runpagesetup(wxWindow* parent)
   const bool had = pageformat != nullptr;
   wxPageSetupDialogData& f = heldformat();
   wxPageSetupDialogData edited = f;
-  const int status = seams().pagesetupdialog ? seams().pagesetupdialog(parent, edited) : kPrintCancelled;
-  if (status == 0)
+  std::optional<Border> area;
+  const int status = seams().pagesetupdialog ? seams().pagesetupdialog(parent, edited, area) : kPrintCancelled;
+  if (status == 0) {
     f = edited;
-  else if (!had)
+    paperarea = area;
+  } else if (!had) {
     pageformat.reset();
+    paperarea.reset();
+  }
   return status;
 }
 
@@ -301,6 +410,7 @@ public:
   GraphicsPrintout(const wxPageSetupDialogData& format, const wxPrintData& data)
       : wxPrintout("VORIX"), format_(format), data_(data)
   {}
+  void OnPreparePrinting() override { printwithoutmargins(data_); }
   bool HasPage(int page) override { return page == 1; }
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
   {
@@ -311,7 +421,7 @@ public:
     wxDC* dc = GetDC();
     if (!dc || page != 1) return false;
     const double f = chosenresolution();
-    const Placement place = placement(format_, contextborder(data_));
+    const Placement place = placement(format_, sheetborder(format_, [this] { return contextborder(data_); }));
     const wxPoint base = mapdc(*this, *dc, f, &place.paper);
     DcPort port(*dc, base, f);
     PortScope scope(&port);
@@ -325,23 +435,26 @@ private:
 };
 
 // The pages of a text file on the paper of the format, the text kept inside the
-// format's margins and the border the printer of the print (its data: data) cannot
-// print on.
+// format's margins (margins) and the border of the sheet outside what may be printed
+// on it: area, the one the page set-up told, else the one the printer of the print
+// (its data: data) reports.
 class TextPrintout : public wxPrintout {
 public:
-  TextPrintout(const TextLayout& page, int from, int to, const Border& format, const wxPrintData& data)
-      : wxPrintout("VORIX"), raw_(page), t_(page), from_(from), to_(to), format_(format), data_(data)
+  TextPrintout(const TextLayout& page, int from, int to, const Border& margins, const std::optional<Border>& area,
+               const wxPrintData& data)
+      : wxPrintout("VORIX"), raw_(page), t_(page), from_(from), to_(to), format_(margins), area_(area), data_(data)
   {
   }
   void OnPreparePrinting() override
   {
     // The layout with the printer's own font metrics, inside its printable area.
+    printwithoutmargins(data_);
     t_ = raw_;
     bool ok = false;
     if (wxDC* dc = GetDC()) {
       mapdc(*this, *dc, kPointsPerInch, nullptr);
       DcPort port(*dc, {0, 0}, kPointsPerInch);
-      ok = textpagemetrics(t_, port, textmargins(format_, contextborder(data_)).data());
+      ok = textpagemetrics(t_, port, textmargins(format_, area_ ? *area_ : contextborder(data_)).data());
     }
     if (!ok) t_.pages = 0;
   }
@@ -369,6 +482,7 @@ private:
   TextLayout t_;
   int from_, to_;
   const Border format_;
+  const std::optional<Border> area_;
   const wxPrintData& data_;
   bool finished_ = false;
 };
@@ -378,7 +492,11 @@ private:
 PrintSeams& printseams() { return seams(); }
 void restoreprintseams() { seams() = PrintSeams{defaultpagesetup, defaultprintdialog, defaultprint}; }
 
-void forgetpageformat() { pageformat.reset(); }
+void forgetpageformat()
+{
+  pageformat.reset();
+  paperarea.reset();
+}
 bool haspageformat() { return pageformat != nullptr; }
 
 void pagesetup(wxWindow* parent)
@@ -425,7 +543,8 @@ int printgraphics(wxWindow* parent)
     setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string(),
                  format == "pdf" ? PsFileFormat::Pdf : PsFileFormat::PostScript);
     {
-      const Placement place = placement(heldformat(), tofile ? Border{} : serverborder(heldformat()));
+      const Placement place = placement(
+          heldformat(), sheetborder(heldformat(), [&] { return tofile ? Border{} : serverborder(heldformat()); }));
       PortScope none(nullptr);
       pmdrawpage(place.page, place.paper);
     }
@@ -450,6 +569,7 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
   // The lines are placed on the whole sheet, from its corner; the margins keep them in.
   const wxRealPoint paper = papermm(heldformat());
   const Border format = formatborder(heldformat());
+  const std::optional<Border> area = keptarea(heldformat());
   t.font = fontname;
   t.size = size;
   t.width = mmpoints(paper.x);
@@ -463,14 +583,14 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
     // The screen's pixels stand in for points: a size of n becomes n pixels.
     DcPort port(mdc, {0, 0}, mdc.GetPPI().y > 0 ? mdc.GetPPI().y : kPointsPerInch);
     TextLayout probe = t;
-    if (!textpagemetrics(probe, port, textmargins(format, Border{}).data())) return 0;
+    if (!textpagemetrics(probe, port, textmargins(format, area.value_or(Border{})).data())) return 0;
     t.pages = probe.pages;
   }
   wxPrintDialogData settings = printsettings(t.pages);
 
   // The printout lays the pages out again with the printer's metrics and within its
   // printable area; the print dialog chooses the pages among them.
-  TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage(), format, settings.GetPrintData());
+  TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage(), format, area, settings.GetPrintData());
   forgetcontext(settings.GetPrintData());
   runprint(parent, printout, settings);
   forgetcontext(settings.GetPrintData());

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "output/cupsprint.h"
 
 class wxPageSetupDialogData;
 class wxPrintDialogData;
@@ -21,8 +24,13 @@ inline constexpr int kPrintCancelled = 128;
 inline constexpr int kPrintFailed = 1;
 
 struct PrintSeams {
-  // The system's page set-up dialog on the kept format; 0 or kPrintCancelled.
-  std::function<int(wxWindow* parent, wxPageSetupDialogData& format)> pagesetupdialog;
+  // The system's page set-up dialog on the kept format; 0 or kPrintCancelled. On 0 area
+  // holds what the dialog tells of the paper chosen beyond the format: the border of
+  // the upright sheet outside what may be printed on it, in points (a printer's paper:
+  // its imageable area; a paper of the user's own size: the margins set for it), or
+  // nothing where it tells none (a standard paper formatted for any printer). The
+  // printed page keeps inside that border and the format's margins.
+  std::function<int(wxWindow* parent, wxPageSetupDialogData& format, std::optional<PageBorder>& area)> pagesetupdialog;
   // The system's print dialog on its own, for a page the program sends itself
   // (Direct PostScript): the printer, or a file (print mode wxPRINT_MODE_FILE and the
   // file name); 0 or kPrintCancelled.

@@ -136,14 +136,10 @@ void copyindividual(int t, const LawMatrix& law, int f1, const Solid& from, int 
 
 // --- individuals across the composition planes ------------------------------------
 
-// Unit vectors within this of each other are taken for one direction (the turns of the
-// laws are good to some 1e-7).
-constexpr double kSameDir = 1e-5;
-
 bool samedir(const double* a, const double* b)
 {
   for (int k = 0; k < 3; k++)
-    if (std::fabs(a[k] - b[k]) > kSameDir) return false;
+    if (std::fabs(a[k] - b[k]) > kSameTurnedDir) return false;
   return true;
 }
 

@@ -105,10 +105,10 @@ void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, 
 
 }  // namespace
 
-// Phase 1: the corners where a face of one individual crosses an edge of another. The
-// solves run face by face, each over the edges in order; runs of edges whose sphere
-// lies wholly on one side of the face, and points certain to change no corner, are
-// passed over.
+// Phase 1: the corners where a face of one individual (on an edge of it) crosses an
+// edge of another. The solves run face by face, each over the edges in order; runs of
+// edges whose sphere lies wholly on one side of the face, and points certain to change
+// no corner, are passed over.
 void meetingcorners()
 {
   cb.nactive = cb.nface;
@@ -123,9 +123,24 @@ void meetingcorners()
   // the corner with the face of the other crystal and kCut would keep outside a crystal.
   double extent = 1.0;
   for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
+  // Only a face on an edge of its crystal is a part of the crystal's surface that
+  // another crystal's edge can cross. A face on none lies beyond the crystal, touches it
+  // along a line or at a point (where its other faces meet the edge as well), or lies
+  // in the plane of a face that bounds it there (a guest's own face in its contact
+  // plane, which the cut took off the guest's corners). Its crossings add no corner;
+  // they would give the corners on that plane two faces of one crystal in one plane,
+  // which phase 2 takes for an edge of that crystal, and the crossings of another
+  // crystal's face with the contact plane would be lost.
+  std::vector<char> onedge(static_cast<std::size_t>(std::max(cb.nface, 0)) + 1, 0);
+  for (int e = 1; e <= cb.nedge; e++)
+    for (int s = 3; s <= 4; s++) {
+      const int f = cb.edgecf(s, e);
+      if (f >= 1 && f <= cb.nface) onedge[static_cast<std::size_t>(f)] = 1;
+    }
   TwinSolver solver;
   solver.begin(kCutTouch * extent, kCutTouch * extent);
   for (int k = 1; k <= cb.nface; k++) {
+    if (!onedge[static_cast<std::size_t>(k)]) continue;
     int mk = cb.facextl(k);
     for (const EdgeRun& r : runs) {
       if (r.xtl == mk || clearof(r, k, margin)) continue;

@@ -173,14 +173,15 @@ public:
     return false;
   }
 
+  // The plane of face f (faceplanes).
+  int plane(int f) const { return f >= 1 && f < static_cast<int>(planes_.size()) ? planes_[f] : f; }
+
 private:
   struct Edge {
     int c1, c2, f1, f2;
     int next;  // the next edge on the same two planes, -1 none
     bool live;
   };
-
-  int plane(int f) const { return f >= 1 && f < static_cast<int>(planes_.size()) ? planes_[f] : f; }
 
   // Number of the pair of planes of faces a, b; -1 when no candidate can have it.
   int pair(int a, int b) const
@@ -233,7 +234,11 @@ bool pairedge(EdgeBook& book, int h, int u)
       if (cb.facextl(common[a]) == cb.facextl(common[b])) marked[a] = marked[b] = true;
   // The edge lies on the first free face and the last free face of another plane: of
   // individuals that coincide (a law that repeats a symmetry of the crystal), faces in
-  // one plane are common to both corners, and the edge lies on either.
+  // one plane are common to both corners, and the edge lies on either. It takes the
+  // first of them in face order, whatever order the corner lists them in, so that the
+  // candidates along one line between corners on the same faces lie on the same two
+  // faces and merge() joins them where they overlap (two corners apart by a little at
+  // one end left an edge on each face otherwise).
   int f1 = 0, f2 = 0;
   for (int a = 0; a < n; a++)
     if (!marked[a]) {
@@ -242,6 +247,10 @@ bool pairedge(EdgeBook& book, int h, int u)
       else if (!samenormal(f1, common[a]))
         f2 = common[a];
     }
+  for (int a = 0; a < n; a++)
+    if (!marked[a])
+      for (int* f : {&f1, &f2})
+        if (*f != 0 && common[a] < *f && book.plane(common[a]) == book.plane(*f)) *f = common[a];
   if (f2 == 0 || book.ownline(f1, f2) || !book.merge(h, u, f1, f2)) return true;
   if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
     cb.nedge = cb.maxedge;

@@ -12,10 +12,24 @@ std::string textstart(std::string_view text)
   return std::string(text.substr(0, utf8cut(text.data(), text.size(), kNamedStart))) + "...";
 }
 
+std::size_t charcount(std::string_view text)
+{
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < text.size(); count++) {
+    const auto lead = static_cast<unsigned char>(text[k++]);
+    // A lead byte takes the continuation bytes (10xxxxxx) its form announces; any other
+    // byte stands alone.
+    const std::size_t more = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
+    for (std::size_t m = 0; m < more && k < text.size() && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80; m++)
+      k++;
+  }
+  return count;
+}
+
 std::string namedtext(std::string_view text)
 {
   if (text.size() <= kNamedWhole) return std::string(text);
-  return textstart(text) + " (" + std::to_string(text.size()) + " characters)";
+  return textstart(text) + " (" + std::to_string(charcount(text)) + " characters)";
 }
 
 std::string printabletext(std::string_view text, std::size_t maxchars)

@@ -17,8 +17,12 @@ constexpr std::size_t kNamedStart = 80;
 
 // The text whole, or the start of a longer one, cut between characters, and "...".
 std::string textstart(std::string_view text);
-// The same, a longer text followed by its length: "START... (N characters)".
+// The same, a longer text followed by its length in characters: "START... (N characters)".
 std::string namedtext(std::string_view text);
+
+// The characters of a UTF-8 text: a lead byte with the continuation bytes it announces
+// is one, and so is every byte that is not UTF-8 there.
+std::size_t charcount(std::string_view text);
 
 // The text as a message may quote it: printable ASCII kept, a backslash written "\\",
 // every other byte (controls, NUL, bytes from 0x7f up) written "\xNN" in hex, so the

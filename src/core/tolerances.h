@@ -54,6 +54,11 @@ inline constexpr double kFar = kCut + kRoot3 * kMerge;
 // with a few decimals.
 inline constexpr double kSameDir = 2e-4;
 
+// A composition plane turned by a twin law stays in place when every component of its
+// unit normal agrees with the plane's own within this (the turns of the laws are good to
+// some 1e-7): the individual then lies on the far side of that plane.
+inline constexpr double kSameTurnedDir = 1e-5;
+
 // An alignment turn is left out when the face normal has no x-z part longer than this
 // (length of a unit vector's part).
 inline constexpr double kAlignSkip = 1e-4;

@@ -18,6 +18,7 @@
 namespace vx {
 
 QdPoly facepoly;
+PsLoops psloops;
 ShadePal shadepal;
 
 namespace {
@@ -76,7 +77,50 @@ void prtpiece(double p1, double q1, double p2, double q2)
 void pspath()
 {
   psnewpath();
-  pspoly(cb.npoly, 1);
+  if (psloops.n <= 1) {
+    pspoly(cb.npoly, 1);
+    return;
+  }
+  // Each loop a closed subpath of its own, so that no edge joins one to the next.
+  for (int k = 0; k < psloops.n; k++) {
+    const int first = psloops.first[k];
+    const int last = k + 1 < psloops.n ? psloops.first[k + 1] - 1 : cb.npoly;
+    pspolyfrom(first, last - first + 1, 1);
+  }
+}
+
+// Fills the PostScript path: a polygon of several loops by the even-odd rule, so that
+// holes stay open whichever way each loop runs.
+void pspathfill()
+{
+  if (psloops.n <= 1)
+    psfill();
+  else
+    pseofill();
+}
+
+// Paints facepoly in the pen pattern and mode, or fills it with pat (FillPoly).
+void qdpaint()
+{
+  if (facepoly.nloops > 1)
+    port->paintpolys(facepoly.pts, facepoly.loopsize, facepoly.nloops);
+  else
+    port->paintpoly(facepoly.pts, facepoly.n);
+}
+
+void qdfill(const qd::Pattern& pat)
+{
+  if (facepoly.nloops > 1)
+    port->fillpolys(facepoly.pts, facepoly.loopsize, facepoly.nloops, pat);
+  else
+    port->fillpoly(facepoly.pts, facepoly.n, pat);
+}
+
+// Back to a polygon of one loop.
+void singleloop()
+{
+  facepoly.nloops = 0;
+  psloops.n = 0;
 }
 
 // Whether a line drawn with the dashed flag is drawn dashed: back edges are dashed
@@ -264,6 +308,7 @@ void thickline(double x1, double y1, double x2, double y2)
     if (!pagemap(pts[i][0], pts[i][1], cx, cy, xd[i], yd[i])) return;
   cb.npoly = 15;
   facepoly.n = 15;
+  singleloop();
   for (int i = 1; i <= 15; i++) {
     cb.polypts(1, i, 1) = xd[i - 1];
     cb.polypts(2, i, 1) = yd[i - 1];
@@ -390,7 +435,11 @@ void devline(double X1, double Y1, double X2, double Y2, int dashed)
 
 // --- device layer ------------------------------------------------------------------------
 
-void killpoly() { facepoly.n = 0; }
+void killpoly()
+{
+  facepoly.n = 0;
+  singleloop();
+}
 
 int patindex(int pattern)
 {
@@ -438,6 +487,7 @@ void addpolypt(int n, double wx, double wy)
 {
   int x, y;
   if (!devxy(wx, wy, x, y)) return;
+  if (n == 1) singleloop();
   if (sb.devcode == kDevPostScript) {
     if (n < 1 || n > kMaxPolyPts) return;
     cb.polypts(1, n, 1) = x;
@@ -447,6 +497,21 @@ void addpolypt(int n, double wx, double wy)
   if (n == 1) facepoly.n = 0;
   if (facepoly.n >= kMaxPolyPts) return;
   facepoly.pts[facepoly.n++] = {x, y};
+  if (facepoly.nloops > 0) facepoly.loopsize[facepoly.nloops - 1]++;
+}
+
+void startpolyloop(int n)
+{
+  if (sb.devcode == kDevPostScript) {
+    if (n <= 1 || n > kMaxPolyPts) return;
+    if (psloops.n == 0) psloops.first[psloops.n++] = 1;
+    if (psloops.n < kMaxPolyLoops && n > psloops.first[psloops.n - 1]) psloops.first[psloops.n++] = n;
+    return;
+  }
+  if (facepoly.n < 1) return;
+  if (facepoly.nloops == 0) facepoly.loopsize[facepoly.nloops++] = facepoly.n;
+  if (facepoly.nloops < kMaxPolyLoops && facepoly.loopsize[facepoly.nloops - 1] > 0)
+    facepoly.loopsize[facepoly.nloops++] = 0;
 }
 
 void fillpoly(int patflag)
@@ -457,7 +522,7 @@ void fillpoly(int patflag)
       psgray(1 - std::clamp(cb.fillpatno, 0, 15) / greystep());
     else
       polycolour(cb.fillbright);
-    psfill();
+    pspathfill();
     return;
   }
   if (sb.devcode == kDevPlotter || !port || facepoly.n < 1) return;
@@ -465,12 +530,12 @@ void fillpoly(int patflag)
   bool patmode = sb.curmono && ((!patflag && sb.devcode == kDevScreen) ||
                                 (printout && (patflag || sb.prpatterns)));
   if (patmode) {
-    port->fillpoly(facepoly.pts, facepoly.n, patentry(patindex(cb.fillpatno) + sb.patoff));
+    qdfill(patentry(patindex(cb.fillpatno) + sb.patoff));
     return;
   }
   qd::RGBColor saved = port->getforecolor();
   port->rgbforecolor(qdrgb(sb.pickcolor));
-  port->paintpoly(facepoly.pts, facepoly.n);
+  qdpaint();
   port->rgbforecolor(saved);
 }
 
@@ -510,12 +575,12 @@ void fillface()
       psgray(cb.shadefac);
     else
       polycolour(cb.shadefac);
-    psfill();
+    pspathfill();
     return;
   }
   if (sb.devcode == kDevPlotter || !port || facepoly.n < 1) return;
   if (patmode) {
-    port->fillpoly(facepoly.pts, facepoly.n, patentry(level + sb.patoff));
+    qdfill(patentry(level + sb.patoff));
     return;
   }
   if (sb.offscreen) {  // off-screen bitmaps shade down to black
@@ -525,7 +590,7 @@ void fillface()
   shadergb(0, cb.shadefac, cb.shadecol);
   qd::RGBColor saved = port->getforecolor();
   port->rgbforecolor(qdrgb(cb.shadecol));
-  port->paintpoly(facepoly.pts, facepoly.n);
+  qdpaint();
   port->rgbforecolor(saved);
 }
 

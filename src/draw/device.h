@@ -101,13 +101,27 @@ void devline(double X1, double Y1, double X2, double Y2, int dashed);
 
 // --- device layer ----------------------------------------------------------------------
 // The QuickDraw polygon of the face being filled (and of a thick line): device points
-// in order, the outline closed back to the first point by the fill.
+// in order, the outline closed back to the first point by the fill. A face cut into
+// pieces, or with holes, is one polygon of several closed loops, their points one loop
+// after the other: loopsize[k] points in loop k of nloops (a polygon of one loop has
+// nloops 1 or 0). The loops are filled together by the even-odd rule.
+inline constexpr int kMaxPolyLoops = 18;  // loops of one polygon: a face's 36 edges, two a loop
 struct QdPoly {
   int n = 0;
   qd::Point pts[kMaxPolyPts];
+  int nloops = 0;
+  int loopsize[kMaxPolyLoops];
 };
 extern QdPoly facepoly;
-// Releases the polygon (KillPoly): n = 0.
+// The loops of the PostScript polygon (polypts list 1, npoly points): loop k starts at
+// point first[k] (1-based) and ends before the next loop's first point; n 0 or 1 is a
+// polygon of one loop.
+struct PsLoops {
+  int n = 0;
+  int first[kMaxPolyLoops];
+};
+extern PsLoops psloops;
+// Releases the polygon (KillPoly): n = 0, one loop.
 void killpoly();
 
 // Pattern number 0..15 (clamped into that range) to its entry of cb.patbits by the
@@ -123,8 +137,11 @@ void setpen(int color, int pattern);
 // Projects the world point (wx, wy) (devxy) and adds it as point n (1-based) of the
 // current polygon: on PostScript point n of polypts list 1; elsewhere point 1 starts
 // a new facepoly and every later point is appended. Points beyond kMaxPolyPts are
-// dropped.
+// dropped. Point 1 begins a polygon of one loop.
 void addpolypt(int n, double wx, double wy);
+// Point n, the next to be added, begins a further closed loop of the current polygon
+// (after its first). Loops beyond kMaxPolyLoops are taken into the last one.
+void startpolyloop(int n);
 // Fills the current polygon (thick lines, unshaded face fills).
 void fillpoly(int patflag);
 // Fills the face polygon with the shaded face colour (cb.faceshade, cb.darkshade).

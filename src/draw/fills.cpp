@@ -237,38 +237,28 @@ bool same(double ay, double az, double by, double bz)
   return std::fabs(ay - by) <= sb.eps && std::fabs(az - bz) <= sb.eps;
 }
 
-// Chains the m collected edges into outline points (y, z); false when they do not close.
-bool chain(int m, std::vector<double>& oy, std::vector<double>& oz)
+// A point of an outline in drawing coordinates, and a closed loop of them (its first
+// point not repeated at the end).
+struct Pt {
+  double y, z;
+};
+using Loop = std::vector<Pt>;
+
+// Chains the m collected edges into closed loops; false when they do not close. A face
+// of a twin or intergrowth can be cut by the other bodies into separate pieces, or have
+// holes where they come through it: each piece and each hole is a loop of its own, and
+// the loops filled together by the even-odd rule cover exactly the face.
+bool chain(int m, std::vector<Loop>& loops)
 {
-  oy.clear();
-  oz.clear();
+  loops.clear();
   if (m < 2) return false;
-  // The chained points, each loop closed by repeating its first point. A face of a twin
-  // or intergrowth can be cut by the other bodies into separate pieces, or have holes
-  // where they come through it: each piece is a loop of its own, and the even-odd fill
-  // of all loops as one polygon paints exactly the face when the segments between loops
-  // cancel. Each loop after the first is therefore reached from the outline's first
-  // point and left back to it (the polygon's own closing segment is the way back from
-  // the last one): every such segment is run once each way, however many loops there
-  // are. Joined end to end instead, three loops or more add the polygon of their
-  // starting points, a wedge that the even-odd rule leaves unpainted.
-  constexpr int kMaxPts = 3 * kMaxFaceEdges + 2;
-  double py[kMaxPts + 1], pz[kMaxPts + 1];
   bool taken[kMaxFaceEdges + 1] = {};
-  int n = 0, done = 0, start = 0;
+  int done = 0;
+  Loop cur;
   auto begin = [&](int e) {
     taken[e] = true;
     done++;
-    if (n > 0) {  // back to the first point before the next loop
-      py[n + 1] = py[1];
-      pz[n + 1] = pz[1];
-      n++;
-    }
-    start = n + 1;
-    py[++n] = ol.e1y[e];
-    pz[n] = ol.e1z[e];
-    py[++n] = ol.e2y[e];
-    pz[n] = ol.e2z[e];
+    cur = {{ol.e1y[e], ol.e1z[e]}, {ol.e2y[e], ol.e2z[e]}};
   };
   begin(1);
   // Every pass takes an edge, starts a loop or gives up: at most m passes.
@@ -276,60 +266,91 @@ bool chain(int m, std::vector<double>& oy, std::vector<double>& oz)
     bool grown = false;
     for (int e = 2; e <= m && done < m; e++) {
       if (taken[e]) continue;
-      double ny, nz;
-      if (same(ol.e1y[e], ol.e1z[e], py[n], pz[n])) {
-        ny = ol.e2y[e];
-        nz = ol.e2z[e];
-      } else if (same(ol.e2y[e], ol.e2z[e], py[n], pz[n])) {
-        ny = ol.e1y[e];
-        nz = ol.e1z[e];
+      const Pt& last = cur.back();
+      Pt next;
+      if (same(ol.e1y[e], ol.e1z[e], last.y, last.z)) {
+        next = {ol.e2y[e], ol.e2z[e]};
+      } else if (same(ol.e2y[e], ol.e2z[e], last.y, last.z)) {
+        next = {ol.e1y[e], ol.e1z[e]};
       } else {
         continue;
       }
       taken[e] = true;
       done++;
       grown = true;
-      py[++n] = ny;  // the closing edge of a loop repeats the loop's first point
-      pz[n] = nz;
+      cur.push_back(next);  // the closing edge of a loop repeats the loop's first point
     }
     // A loop that has closed while edges are left: the next loop starts with the
     // first edge not yet taken.
-    if (done < m && n > start + 1 && same(py[n], pz[n], py[start], pz[start])) {
+    if (done < m && cur.size() > 2 && same(cur.back().y, cur.back().z, cur[0].y, cur[0].z)) {
+      cur.pop_back();
+      loops.push_back(std::move(cur));
       int e = 2;
       while (taken[e]) e++;
       begin(e);
     } else if (!grown && done < m) {
+      loops.clear();
       return false;  // open chain: no edge continues it
     }
   }
-  // A single loop leaves its closing point out, as the polygon closes itself.
-  if (start == 1) {
-    if (same(py[n], pz[n], py[1], pz[1])) n--;
-  } else if (!same(py[n], pz[n], py[start], pz[start])) {
+  // The last loop must close too (a single loop may end one point short of its start:
+  // the outline closes itself).
+  if (same(cur.back().y, cur.back().z, cur[0].y, cur[0].z)) {
+    cur.pop_back();
+  } else if (!loops.empty()) {
+    loops.clear();
     return false;
   }
-  oy.assign(py + 1, py + n + 1);
-  oz.assign(pz + 1, pz + n + 1);
+  loops.push_back(std::move(cur));
   return true;
 }
 
-// The device polygon of an outline, closed by its first point.
-void devicepoly(const std::vector<double>& oy, const std::vector<double>& oz)
+// The device polygon of an outline: each loop closed by its own first point, every
+// loop after the first begun as a further loop of the same polygon.
+void devicepoly(const std::vector<Loop>& loops)
 {
-  int n = static_cast<int>(oy.size());
-  for (int k = 1; k <= n; k++) addpolypt(k, oy[k - 1], oz[k - 1]);
-  addpolypt(n + 1, oy[0], oz[0]);
-  if (sb.devcode == kDevPostScript) cb.npoly = n + 1;
+  int k = 0;
+  for (const Loop& loop : loops) {
+    if (k > 0) startpolyloop(k + 1);
+    for (const Pt& p : loop) addpolypt(++k, p.y, p.z);
+    addpolypt(++k, loop[0].y, loop[0].z);
+  }
+  if (sb.devcode == kDevPostScript) cb.npoly = k;
 }
 
-// A face to paint: its outline, colour and shade.
+// A face to paint: its outline, colour and shade. The paint order takes the outline
+// as the points y, z: the loops one after the other, each closed by its own first
+// point and each after the first reached from the outline's first point (a single loop
+// without the repeat). The joins add nothing to the even-odd inside test; the fill
+// takes the loops.
 struct Paint {
   int face;
   int colour;
   double shade;
   int patno;
+  std::vector<Loop> loops;
   std::vector<double> y, z;
 };
+
+// The points y, z of the paint order from the loops.
+void orderpoints(Paint& p)
+{
+  p.y.clear();
+  p.z.clear();
+  auto add = [&](const Pt& q) {
+    p.y.push_back(q.y);
+    p.z.push_back(q.z);
+  };
+  if (p.loops.size() == 1) {
+    for (const Pt& q : p.loops[0]) add(q);
+    return;
+  }
+  for (std::size_t k = 0; k < p.loops.size(); k++) {
+    if (k > 0) add(p.loops[0][0]);
+    for (const Pt& q : p.loops[k]) add(q);
+    add(p.loops[k][0]);
+  }
+}
 
 // Depth (model x, larger is nearer the viewer) of face f's plane at drawing point
 // (y, z); false when the plane is seen edge-on.
@@ -500,7 +521,7 @@ void paintall(std::vector<Paint>& list, bool shading)
     cb.faceshade = p.shade;
     cb.fillpatno = p.patno;
     sb.pickcolor = p.colour;
-    devicepoly(p.y, p.z);
+    devicepoly(p.loops);
     if (shading && !anaglyph())
       fillface();
     else
@@ -538,7 +559,7 @@ void fillfaces()
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
       if (!(iscpface(f) ? planeshows(f) : formshown(f)) || !facesviewer(f)) continue;
-      Paint p{f, 0, 0.0, 0, {}, {}};
+      Paint p{f, 0, 0.0, 0, {}, {}, {}};
       if (shading) {
         p.colour = shadecolour(f);
         p.shade = cb.faceshade;
@@ -550,11 +571,13 @@ void fillfaces()
       // The part of the face outside the other bodies; when its edges do not chain,
       // the whole face.
       int m = collect(f, true);
-      if ((m == 0 || !chain(m, p.y, p.z)) && crossings) {
+      if ((m == 0 || !chain(m, p.loops)) && crossings) {
         m = collect(f, false);
-        if (m > 0) chain(m, p.y, p.z);
+        if (m > 0) chain(m, p.loops);
       }
-      if (!p.y.empty()) list.push_back(std::move(p));
+      if (p.loops.empty()) continue;
+      orderpoints(p);
+      list.push_back(std::move(p));
     }
   }
   paintall(list, shading);

@@ -63,6 +63,7 @@ void psnewpath() { pstext("n"); }
 void psclose() { pstext("c"); }
 void psstroke() { pstext("s"); }
 void psfill() { pstext("f"); }
+void pseofill() { pstext("eofill"); }
 void pssolid() { pstext("[] 0 d"); }
 
 // Values reach the formats in single precision, as the files have always had them.
@@ -120,13 +121,16 @@ void shadergb(int mode, double factor, int& color)
   color = rgbpack(b[0], b[1], b[2]);
 }
 
-void pspoly(int n, int list)
+void pspoly(int n, int list) { pspolyfrom(1, n, list); }
+
+void pspolyfrom(int first, int n, int list)
 {
   int l = list == 1 ? 1 : 2;
-  if (n > kMaxPolyPts) n = kMaxPolyPts;
+  if (first < 1) return;
+  n = std::min(n, kMaxPolyPts - first + 1);
   if (n < 1) return;
-  psmove(listpt(1, 1, l), listpt(2, 1, l));
-  for (int i = 2; i <= n; i++) psline(listpt(1, i, l), listpt(2, i, l));
+  psmove(listpt(1, first, l), listpt(2, first, l));
+  for (int i = first + 1; i < first + n; i++) psline(listpt(1, i, l), listpt(2, i, l));
   psclose();
 }
 

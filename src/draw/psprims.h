@@ -44,6 +44,7 @@ void psnewpath();            // "n"
 void psclose();              // "c"
 void psstroke();             // "s"
 void psfill();               // "f"
+void pseofill();             // "eofill": the even-odd fill of a path of several loops
 void pswidth(double w);      // "%5.1f w", width in dots
 void psdash();               // "[%7.3f %7.3f] %7.3f d" from psres, dashlength, dashratio
 void pssolid();              // "[] 0 d": back to solid lines after a dashed one
@@ -58,6 +59,8 @@ void shadergb(int mode, double factor, int& color);
 // Closed path of points 1..n of polypts list 1 (list 1) or list 2 (any other
 // value): "m" for point 1, "l" for the others, "c". n is held to the list's size.
 void pspoly(int n, int list);
+// The same for the n points from point first on (a loop of a polygon of several).
+void pspolyfrom(int first, int n, int list);
 
 // Arc of the world circle (wx, wy, radius wr), angles in degrees, stroked as a path
 // of its own: "n", "%5d %5d %5d %8.3f%8.3f a" with x, y, radius, angle b, angle a,

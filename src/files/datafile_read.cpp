@@ -642,8 +642,27 @@ int nextwholeint(std::FILE* fp, int& v)
   return wholeint(word, v) ? 1 : -1;
 }
 
+// True when only blanks are left of the file; otherwise the blanks are consumed.
+bool atend(std::FILE* fp)
+{
+  int c = 0;
+  while ((c = std::fgetc(fp)) != EOF && std::isspace(c)) {}
+  if (c == EOF) return true;
+  std::ungetc(c, fp);
+  return false;
+}
+
+// Refuses the twin parents at the character the file is at: it is read first, so that
+// the line named is the one that holds it, also at the start of a line.
+bool damagedparents(ReadState& rs)
+{
+  std::fgetc(rs.fp);
+  return damagedline(rs, "the twin parents");
+}
+
 // The twin parents: five in the marker line, up to fifteen more after it. False when
-// the marker line, or a number of the continuation, is damaged.
+// the marker line, or a word of the continuation, is damaged: each value there is a
+// whole number followed by a blank, the end of the file or the next marker.
 bool rdtwinparents(ReadState& rs, const std::string& line)
 {
   Mark m;
@@ -652,13 +671,18 @@ bool rdtwinparents(ReadState& rs, const std::string& line)
   for (int t = 1; t <= kParentsInMarker; t++) cb.twinparent(t) = parent(first[t - 1]);
   if (cb.ntwin <= kParentsInMarker) return true;
   // The continuation ends without a line end: the next marker may follow at once
-  // ("... 0 0-311 ..."), so a negative value is never taken as a parent.
+  // ("... 0 0-311 ..."), so a negative value is never taken as a parent. Anything
+  // else that is no whole number (a fraction, a NUL byte, a word) refuses the file: read
+  // up to it, the later parents would stay 0 and the record after them be passed over.
   for (int t = kParentsInMarker + 1; t <= kMaxCp; t++) {
-    if (atmarker(rs.fp)) return true;
+    if (atmarker(rs.fp) || atend(rs.fp)) return true;
     int v = 0;
     const int got = nextwholeint(rs.fp, v);
-    if (got < 0) return damagedline(rs, "the twin parents");
-    if (got == 0) return true;
+    if (got <= 0) return damagedparents(rs);
+    const int next = std::fgetc(rs.fp);
+    if (next == EOF) return true;
+    std::ungetc(next, rs.fp);
+    if (!std::isspace(next) && !atmarker(rs.fp)) return damagedparents(rs);
     cb.twinparent(t) = parent(v);
   }
   return true;

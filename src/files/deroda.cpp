@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,8 @@ struct Deroda {
   int pat[kPatRows][8];
   Str<5> ext[kExtLast];
   int par[4];
-  int nkey = 0;  // the keywords written (storedkeys)
+  double grid[2];  // the grid's half extent as line 31 gives it again
+  int nkey = 0;    // the keywords written (storedkeys)
 };
 
 // Formats of the configuration copy where they differ from the text file's.
@@ -158,7 +160,7 @@ void build(Deroda& d, bool cfg, bool writing)
   add(28, "%f %f\n", {val(s.continc), val(s.stangbar)});
   add(29, "%08lX %08lX\n", {val(s.anacol[1]), val(s.anacol[0])});
   add(30, " %s\n", {tx}, {Txt{s.workdir.s, static_cast<int>(sizeof s.workdir.s), false, false, true}}, true);
-  add(31, " %8.5f %8.5f \n", {val(s.gridcen[0]), val(s.gridcen[1])});
+  add(31, " %8.5f %8.5f \n", {val(writing ? s.gridcen[0] : d.grid[0]), val(writing ? s.gridcen[1] : d.grid[1])});
   add(32, " %5d %5d %5d %5d %5d %5d %5d %5d\n",
       {val(s.autoreplot), val(s.barright), val(cb.shadeon), val(s.cursorkind), val(s.spare32), val(s.impsym),
        val(s.impdefaults), val(s.cursormode)});
@@ -214,6 +216,7 @@ void stage(Deroda& d)
     for (int b = 0; b < 8; b++) d.pat[k][b] = sb.patstore[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)];
   for (int k = 0; k < kExtLast; k++) d.ext[k] = sb.impext[static_cast<std::size_t>(k)].c_str();
   for (int k = 0; k < 4; k++) d.par[k] = sb.txtfont.par[k];
+  for (int k = 0; k < 2; k++) d.grid[k] = sb.gridcen[k];
 }
 
 // The nkeyword read from a record, bounded by the keyword table.
@@ -234,6 +237,30 @@ void keepextensions(const Deroda& d, int first, int last)
     if (d.ext[k].c_str()[0]) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
 }
 
+// A value as a line written with decimals places gives it.
+std::string decimals(double v, int places)
+{
+  char buf[400];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+// The grid's half extent is held twice, with six decimals in line 04 and with five in
+// line 31. Line 04 gives it as written (six decimals), and line 31 changes it only
+// where it says otherwise at its own five decimals: a record that lacks line 31, or
+// holds more decimals, then reads back after it is written as it was read.
+void gridextent(const Deroda& d, int num, int n)
+{
+  for (int k = 0; k < 2; k++) {
+    double& v = sb.gridcen[k];
+    if (num == 4 && n > 6 + k) {
+      const std::string six = decimals(v, 6);
+      std::from_chars(six.data(), six.data() + six.size(), v);
+    }
+    if (num == 31 && n > k && decimals(d.grid[k], 5) != decimals(v, 5)) v = d.grid[k];
+  }
+}
+
 // What a line read with n values sets beyond its fields.
 void afterline(Deroda& d, const SLine& l, int n)
 {
@@ -241,6 +268,8 @@ void afterline(Deroda& d, const SLine& l, int n)
   case 2:
     if (n > 0) settingsfallbacks();
     break;
+  case 4:
+  case 31: gridextent(d, l.num, n); break;
   case 14:
     if (n > 0) {
       sb.mono = cb.startmono;
@@ -294,7 +323,7 @@ std::string keyword(int k)
   return w;
 }
 
-// A word that reads as a number: the values of the line after the keyword rows.
+// A word that reads as a number, which the record cannot hold as a keyword.
 bool numberword(const char* w)
 {
   const char* p = w + (w[0] == '+' || w[0] == '-');
@@ -344,36 +373,90 @@ std::vector<std::string> keyrows()
   return rows;
 }
 
-// The keyword rows of the text file, after the count (line 34) they follow. The list
-// is read to what the file holds: it ends at a word that reads as a number (the next
-// line's values, when the count is above the keywords the rows hold, which are left to
-// be read), and a word that begins with a control character (a damaged byte) is passed
-// over, as is any other word the record could not write back (unstorable); the count
-// becomes that of the keywords read. Each is held four characters wide,
-// as the import compares them. False at the end of the file.
+// The words of a line, parted by blanks (a NUL byte is no blank: it stays in its word).
+std::vector<std::string> linewords(const std::string& line)
+{
+  std::vector<std::string> w;
+  std::size_t at = 0;
+  auto blank = [](char c) { return c != '\0' && std::isspace(static_cast<unsigned char>(c)); };
+  while (at < line.size()) {
+    while (at < line.size() && blank(line[at])) at++;
+    const std::size_t begin = at;
+    while (at < line.size() && !blank(line[at])) at++;
+    if (at > begin) w.push_back(line.substr(begin, at - begin));
+  }
+  return w;
+}
+
+// A line that can be the start-up window's, the first after the keyword rows: five
+// whole numbers.
+bool windowline(const std::string& line)
+{
+  const std::vector<std::string> w = linewords(line);
+  return w.size() == 5 && std::all_of(w.begin(), w.end(), [](const std::string& x) {
+           const char* end = x.data() + x.size();
+           const char* first = x.data() + (x.size() > 1 && x[0] == '+' ? 1 : 0);
+           int v = 0;
+           auto [last, ec] = std::from_chars(first, end, v);
+           return ec == std::errc() && last == end;
+         });
+}
+
+// Lines looked at after the count for the window line: more than the rows of the
+// largest count, the rows a hand may have added and the four window lines.
+constexpr int kLookAhead = 64;
+constexpr int kWindowLines = 4;  // the start-up, graphics, results and section windows
+
+// How many of the lines after the count are keyword rows: those before the start-up
+// window's line. A line of five whole numbers among the rows the count calls for is a
+// row of keywords that read as numbers when the four window lines still follow it.
+// Without a window line in sight, the rows are those the count calls for.
+int keywordrows(const std::vector<std::string>& ahead, int countrows)
+{
+  const int n = static_cast<int>(ahead.size());
+  for (int i = 0; i < n; i++) {
+    if (!windowline(ahead[static_cast<std::size_t>(i)])) continue;
+    int run = 1;
+    while (i + run < n && windowline(ahead[static_cast<std::size_t>(i + run)])) run++;
+    if (i < countrows && run > kWindowLines) continue;
+    return i;
+  }
+  return std::min(countrows, n);
+}
+
+// The keyword rows of the text file, after the count (line 34) they follow, ten
+// keywords to a row. The rows end at the start-up window's line, whatever they hold
+// and whatever the count says (a row added past the count, a count that ends inside a
+// row, a count above the keywords the rows hold), so that the lines after them are
+// read as the file holds them. The keywords are the first words of the rows, as many as
+// the count; one the record could not write back (unstorable: a number, a control
+// byte) is passed over, and the count becomes that of the keywords kept. Each is held
+// four characters wide, as the import compares them. False at the end of the file.
 bool readkeywords(Src& src)
 {
   const int claimed = sb.nkeyword;
+  const int countrows = claimed > 0 ? (claimed - 1) / kKeysPerRow + 1 : 0;
+  const int rows = keywordrows(src.peeklines(kLookAhead), countrows);
   int kept = 0;
-  int k = 1;
-  for (; k <= claimed; k++) {
-    char w[8];
-    if (!src.peekword(w, sizeof w)) {
+  int words = 0;
+  for (int r = 0; r < rows; r++) {
+    std::string line;
+    if (!src.getwhole(line)) {
       sb.nkeyword = kept;
       return false;
     }
-    if (numberword(w)) break;
-    src.getword(w, sizeof w);
-    Str<5> key;
-    key = w;  // four bytes at most, as the table holds it
-    if (unstorable(key.c_str())) continue;
-    Str<5>& slot = sb.keywords(++kept);
-    slot = key.c_str();
-    while (static_cast<int>(std::strlen(slot.s)) < kKeyWidth) std::strcat(slot.s, " ");
+    for (const std::string& w : linewords(line)) {
+      if (words++ >= claimed) break;
+      Str<5> key;
+      key = w.c_str();  // four bytes at most, as the table holds it
+      if (unstorable(key.c_str())) continue;
+      Str<5>& slot = sb.keywords(++kept);
+      slot = key.c_str();
+      while (static_cast<int>(std::strlen(slot.s)) < kKeyWidth) std::strcat(slot.s, " ");
+    }
   }
   sb.nkeyword = kept;
-  // A row that holds more words than the count leaves them: the next line starts after.
-  return k <= claimed || src.droprest();
+  return true;
 }
 
 void loaddefaults()

@@ -156,20 +156,19 @@ bool Src::getword(char* buf, int size)
   return true;
 }
 
-bool Src::peekword(char* buf, int size)
+std::vector<std::string> Src::peeklines(int most)
 {
+  std::vector<std::string> out;
+  if (!fp_) return out;
   const bool start = linestart_;
-  if (fp_) {
-    const long at = std::ftell(fp_);
-    const bool got = vx::getword(fp_, buf, size);
-    if (at >= 0 && std::fseek(fp_, at, SEEK_SET) == 0) linestart_ = start;
-    return got;
-  }
-  const std::size_t at = pos_;
-  const bool got = getword(buf, size);
-  pos_ = at;
+  const long at = std::ftell(fp_);
+  if (at < 0) return out;
+  std::string line;
+  for (int k = 0; k < most && getwhole(line); k++) out.push_back(line);
+  std::clearerr(fp_);
+  if (std::fseek(fp_, at, SEEK_SET) != 0) return {};
   linestart_ = start;
-  return got;
+  return out;
 }
 
 bool Src::droprest()

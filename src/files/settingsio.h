@@ -58,8 +58,9 @@ public:
   bool getint(int& x, bool hex);
   bool getdbl(double& x);
   bool getword(char* buf, int size);
-  // The next word as getword reads it, left to be read again. False at the end.
-  bool peekword(char* buf, int size);
+  // Up to most of the lines getwhole would give next, left to be read again. None for
+  // a configuration value.
+  std::vector<std::string> peeklines(int most);
   // The whole next line (the rest of the current line of the file is dropped first,
   // unless a whole line was the last thing read); its line end removed. False at the
   // end of the file. For a configuration value: the whole value.

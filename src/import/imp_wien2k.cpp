@@ -40,14 +40,19 @@ constexpr double kCodeTitle = 1.0, kCodeLattice = 2.0, kCodeMode = 3.0, kCodeCel
 constexpr double kCodeAtom = 5.0, kCodeAtomBody = 5.1, kCodeOps = 6.0;
 
 // A translation is a multiple of 1/12 of its edge, as every space-group operation has.
+// The file writes it to some decimals, cut or rounded: 2/3 as "0.66666667", "0.6667",
+// "0.6666", "0.666" or "0.67", 5/12 as "0.4166", "0.417" or "0.41". One written
+// exactly ("0.5", "0.25", "1") reads at any decimals; any other needs kFewestDecimals,
+// which tell every twelfth from the others; fewer may not ("0.3" is 1/3 and 1/4 cut,
+// "0.1" 1/12 rounded and 1/6 cut) and are named. A translation this large is none.
 constexpr int kTwelfths = 12;
-// A translation rounds to the digits the file writes, within half a unit of its last
-// decimal, and never further from a twelfth than this: "0.41666667" and "0.4167" are
-// 5/12, "0.3" is no multiple of 1/12. A translation this large is none.
-constexpr double kTranslationSlack = 0.005;
-constexpr double kLargestTranslation = 1e6;
+constexpr int kFewestDecimals = 2;
+constexpr int kLargestWhole = 999999;
 constexpr const char* kNotTwelfths = "the translation %s is not a multiple of 1/12";
+constexpr const char* kFewDecimals = "the translation %s has too few decimals to be read as a multiple of 1/12";
 constexpr const char* kNotNumber = "the translation %s is not a number";
+constexpr const char* kBadCoefficient = "the coefficient %s of %s is not -1, 0 or 1";
+constexpr const char* kBadRotation = "its rotation is not that of a symmetry operation of a crystal in lines %d to %d";
 constexpr const char* kOpUnread = "Symmetry operation %d of the file cannot be read: %s";
 constexpr const char* kInLine = "%s in line %d";
 
@@ -79,6 +84,102 @@ bool next(Line& l)
   if (read != LineRead::Line) return false;
   l.len = linelength(l.buf);
   return true;
+}
+
+// The first n decimals of the fraction r/12 (0 <= r < 12), cut; whether the fraction
+// goes on past them (rest) and whether it rounds up there (up).
+struct Decimals {
+  std::string digits;
+  bool rest = false, up = false;
+};
+Decimals twelfthdecimals(int r, std::size_t n)
+{
+  Decimals d;
+  int rem = r;
+  for (std::size_t k = 0; k < n; k++) {
+    rem *= 10;
+    d.digits += static_cast<char>('0' + rem / kTwelfths);
+    rem %= kTwelfths;
+  }
+  d.rest = rem != 0;
+  d.up = 2 * rem >= kTwelfths;
+  return d;
+}
+
+// The digits one unit of their last place higher; false when they run over (all 9s).
+bool nextup(std::string& digits)
+{
+  for (std::size_t k = digits.size(); k-- > 0;) {
+    if (digits[k] != '9') {
+      digits[k]++;
+      return true;
+    }
+    digits[k] = '0';
+  }
+  return false;
+}
+
+enum class TwelfthRead { Read, NotTwelfths, FewDecimals };
+
+// The multiple k of 1/12 a translation reads as, written (value, as converted) with
+// some decimals: the twelfth it is exactly, or, with kFewestDecimals or more, the one
+// whose decimals it is, cut or rounded ("0.41", "0.4166" and "0.4167" are 5/12). A number with
+// an exponent reads only as an exact twelfth.
+TwelfthRead twelfths(std::string_view text, double value, int& k)
+{
+  std::size_t p = 0;
+  const bool negative = p < text.size() && text[p] == '-';
+  if (p < text.size() && (text[p] == '-' || text[p] == '+')) p++;
+  const std::size_t wholefrom = p;
+  while (p < text.size() && text[p] >= '0' && text[p] <= '9') p++;
+  std::string_view whole = text.substr(wholefrom, p - wholefrom), decimals;
+  if (p < text.size() && text[p] == '.') {
+    const std::size_t from = ++p;
+    while (p < text.size() && text[p] >= '0' && text[p] <= '9') p++;
+    decimals = text.substr(from, p - from);
+  }
+  if (p != text.size()) {
+    const double n = std::round(value * kTwelfths);
+    if (!(std::fabs(value) <= kLargestWhole) || n != value * kTwelfths) return TwelfthRead::NotTwelfths;
+    k = static_cast<int>(n);
+    return TwelfthRead::Read;
+  }
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  int units = 0;
+  if (!whole.empty() && !(whole.size() <= 6 && intfield(whole, units) && units <= kLargestWhole))
+    return TwelfthRead::NotTwelfths;
+  auto take = [&](int r) {
+    k = (negative ? -1 : 1) * (kTwelfths * units + r);
+    return TwelfthRead::Read;
+  };
+  for (int r = 0; r < kTwelfths; r++) {
+    const Decimals d = twelfthdecimals(r, decimals.size());
+    if (!d.rest && d.digits == decimals) return take(r);
+  }
+  bool few = false;
+  for (int r = 0; r < kTwelfths; r++) {
+    const Decimals d = twelfthdecimals(r, decimals.size());
+    std::string rounded = d.digits;
+    const bool match = d.digits == decimals || (d.up && nextup(rounded) && rounded == decimals);
+    if (match && decimals.size() >= kFewestDecimals) return take(r);
+    few = few || match;
+  }
+  return few ? TwelfthRead::FewDecimals : TwelfthRead::NotTwelfths;
+}
+
+// Whether a rotation (rows) is that of a symmetry operation of a crystal: of order 1,
+// 2, 3, 4 or 6 on the cell's axes, so its twelfth power is the identity.
+bool crystalrotation(const int r[9])
+{
+  long long p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int n = 0; n < 12; n++) {
+    long long q[9];
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) q[3 * i + j] = p[3 * i] * r[j] + p[3 * i + 1] * r[3 + j] + p[3 * i + 2] * r[6 + j];
+    std::copy(q, q + 9, p);
+  }
+  static constexpr long long kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  return std::equal(p, p + 9, kIdentity);
 }
 
 // A field as a number: 0 when it is none.
@@ -240,16 +341,20 @@ double rdbody(Line& l, ImportHeader* h)
   h->haveops = true;
   for (int op = 0; op < nops; op++) {
     std::string text, faults;
+    int rotation[9] = {};
+    int lines[3] = {};
     for (int row = 0; row < 3; row++) {
       if (!next(l)) return kCodeOps;
+      lines[row] = importline();
       if (row) text += ",";
       std::string fault;
-      text += wien2krow(l.buf, l.len, &fault);
-      if (!fault.empty()) faults += (faults.empty() ? "" : ", ") + strformat(kInLine, fault.c_str(), importline());
+      text += wien2krow(l.buf, l.len, &fault, rotation + 3 * row);
+      if (!fault.empty()) faults += (faults.empty() ? "" : ", ") + strformat(kInLine, fault.c_str(), lines[row]);
     }
     if (!next(l)) return kCodeOps;  // the index line
-    // An operation whose translation cannot be read is none of the file's: it is named,
-    // and no other is stored in its place.
+    if (faults.empty() && !crystalrotation(rotation)) faults = strformat(kBadRotation, lines[0], lines[2]);
+    // An operation that cannot be read (a translation, a coefficient, or the rotation
+    // they make) is none of the file's: it is named, and no other is stored in its place.
     if (faults.empty())
       addsymop(text.c_str());
     else
@@ -276,37 +381,39 @@ int wien2klattice(const char* line, int len)
   return 1;
 }
 
-std::string wien2krow(const char* line, int len, std::string* fault)
+std::string wien2krow(const char* line, int len, std::string* fault, int coefficients[3])
 {
   static constexpr const char* kAxis[3] = {"x", "y", "z"};
-  std::string out;
+  std::string out, why;
+  auto add = [&why](const std::string& text) { why += (why.empty() ? "" : " and ") + text; };
   const std::string written = trimmed(colfield(line, len, 6, kField));
   double t = 0.0;
-  std::string why;
-  if (!written.empty() && !realfield(written, t))
-    why = strformat(kNotNumber, printabletext(written, kField).c_str());
-  else if (!written.empty()) {
-    const std::size_t point = written.find('.');
-    int decimals = 0;
-    for (std::size_t k = point + 1;
-         point != std::string::npos && k < written.size() && written[k] >= '0' && written[k] <= '9'; k++)
-      decimals++;
-    const double slack = std::min(0.5 * std::pow(10.0, -decimals) + 1e-12, kTranslationSlack);
-    const double n = std::round(t * kTwelfths);
-    if (!(std::fabs(t) < kLargestTranslation) || std::fabs(t - n / kTwelfths) > slack) {
-      why = strformat(kNotTwelfths, printabletext(written, kField).c_str());
-    } else if (n != 0.0) {
-      const int num = static_cast<int>(n), g = std::gcd(std::abs(num), kTwelfths);
-      out +=
-          kTwelfths / g == 1 ? std::to_string(num / g) : std::to_string(num / g) + "/" + std::to_string(kTwelfths / g);
+  int k = 0;
+  if (!written.empty() && !realfield(written, t)) {
+    add(strformat(kNotNumber, printabletext(written, kField).c_str()));
+  } else if (!written.empty()) {
+    switch (twelfths(written, t, k)) {
+      case TwelfthRead::Read:
+        if (k != 0) {
+          const int g = std::gcd(std::abs(k), kTwelfths);
+          out += std::to_string(k / g) + (kTwelfths / g == 1 ? "" : "/" + std::to_string(kTwelfths / g));
+        }
+        break;
+      case TwelfthRead::FewDecimals: add(strformat(kFewDecimals, printabletext(written, kField).c_str())); break;
+      case TwelfthRead::NotTwelfths: add(strformat(kNotTwelfths, printabletext(written, kField).c_str())); break;
     }
   }
-  if (fault) *fault = why;
-  for (int k = 0; k < 3; k++) {
-    const std::string_view c = colfield(line, len, 2 * k, 2);
-    if (c == "-1") out += std::string("-") + kAxis[k];
-    else if (c == " 1") out += std::string("+") + kAxis[k];
+  for (int a = 0; a < 3; a++) {
+    const std::string c = trimmed(colfield(line, len, 2 * a, 2));
+    int v = 0;
+    if (!c.empty() && !(intfield(c, v) && v >= -1 && v <= 1)) {
+      add(strformat(kBadCoefficient, printabletext(c, kField).c_str(), kAxis[a]));
+      v = 0;
+    }
+    if (v) out += (v < 0 ? "-" : "+") + std::string(kAxis[a]);
+    if (coefficients) coefficients[a] = v;
   }
+  if (fault) *fault = why;
   return out;
 }
 

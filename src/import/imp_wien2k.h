@@ -15,8 +15,9 @@ namespace vx {
 // then as it was. The operations give the group in their own setting, whatever the
 // import options ask (OpsCheck::Decide): the space-group number and symbol (from
 // column 31 to the end of the lattice line) that name another type are said. An
-// operation whose translation cannot be read (wien2krow) is named and not stored, and
-// the number and symbol give the group.
+// operation that cannot be read (a row wien2krow cannot read, or a rotation of no
+// symmetry operation of a crystal) is named with its lines and not stored, and the
+// number and symbol give the group.
 bool readwien2k(const char* file);
 
 // Reads impfile from its title line into the header (cleared first). 0 when the file
@@ -33,11 +34,16 @@ double readwien2kbody(ImportHeader* h);
 int wien2klattice(const char* line, int len);
 
 // The operator component of one row line ("-1 0 0 0.5000" gives "1/2-x"): the
-// translation from column 7 to the end of the line, the multiple of 1/12 the digits
-// written round to ("0.41666667" and "0.4167" give 5/12, "-0.5" gives -1/2), then the
-// coefficients of columns 1-2, 3-4 and 5-6. A translation that is no number, or no
-// multiple of 1/12 to its digits ("0.3", "0.125"), is left out and fault, when given,
-// receives why ("the translation 0.3 is not a multiple of 1/12"); else it is cleared.
-std::string wien2krow(const char* line, int len, std::string* fault = nullptr);
+// translation from column 7 to the end of the line, the multiple of 1/12 it is written
+// as, exactly or to two decimals or more, cut or rounded ("0.5", "0.41666667",
+// "0.4167", "0.4166", "0.416" and "0.42" give the twelfths they are, "-0.5" gives -1/2), then
+// the coefficients of columns 1-2, 3-4 and 5-6, each -1, 0 or 1 (a blank one 0). A
+// translation that is no number, no multiple of 1/12 to its decimals ("0.4200", "0.125")
+// or one of too few decimals to tell ("0.3"), and a coefficient other than -1, 0 or 1,
+// are left out, and fault, when given, receives why ("the translation 0.3 has too few
+// decimals to be read as a multiple of 1/12", "the coefficient 2 of x is not -1, 0 or
+// 1", joined by "and"); else it is cleared. coefficients, when given, receives the
+// three coefficients read (0 for one left out).
+std::string wien2krow(const char* line, int len, std::string* fault = nullptr, int coefficients[3] = nullptr);
 
 }  // namespace vx

@@ -43,6 +43,10 @@ constexpr const char* kOpsDisagree =
 // Operators that give no group beside a symbol that does: their fault, then what gives
 // the group.
 constexpr const char* kOpsIgnored = "%s - group taken from the space-group %s";
+// The file's number beside the symbol that gives the group in their place.
+constexpr const char* kNumberDisagrees =
+    "The space-group number %d of the file disagrees with its symbol %s (group %d) - group taken from the "
+    "space-group symbol";
 
 // Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
 // kept in keep when given; nothing is shown and the crystal's centring stays as it was.
@@ -204,13 +208,9 @@ bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupCho
 {
   OpsGroup ops = groupofops(dropped, letterfromsymbol);
   if (ops.fault == OpsFault::None) {
+    // A setting the tables have no row for keeps the file's symbol only where it names
+    // that setting (keepsettingsymbol).
     c.unnamed = ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow;
-    // A setting the tables have no row for has no Hermann-Mauguin symbol of theirs: the
-    // file's, when it is one of them, names another setting than the crystal's. (One
-    // the tables do not hold is the file's own name of its setting, and stays.)
-    if ((c.unnamed || ops.found.kind == FoundGroup::Kind::Typed) && !cb.sghm.empty() &&
-        knownsymbol(cb.sghm.c_str(), cb.sgvol1))
-      cb.sghm = "";
     c.found = std::move(ops.found);
     return true;
   }
@@ -228,11 +228,11 @@ bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupCho
 }
 
 // A symbol the tables do not hold (a setting of its own) with operators: the group of
-// the file's operators, kept under the file's symbol when no row of the tables matches
-// them (their point group is what the shape needs); the Hall symbol of the operators
-// is the one that names the group, and the file's symbol when the setting has none.
-// False when they give none (the message, naming the symbol and the fault, has been
-// shown).
+// the file's operators (their point group is what the shape needs). A setting of the
+// tables takes their symbols; one they have no row for keeps the file's symbol where
+// it names that setting, said by the head alone, and none otherwise, which the notice
+// on the setting's symbols says (keepsettingsymbol). False when they give none (the
+// message, naming the symbol and the fault, has been shown).
 bool groupofunknownsymbol(const HallRead& hall, const DroppedOps& dropped, bool letterfromsymbol, GroupChoice& c)
 {
   const std::string symbol = cb.sghm.c_str();
@@ -242,7 +242,10 @@ bool groupofunknownsymbol(const HallRead& hall, const DroppedOps& dropped, bool 
     ui::message(kRefusalTitle, strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()));
     return false;
   }
-  if (ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow) cb.sghm = symbol.c_str();
+  if (ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow) {
+    cb.sghm = symbol.c_str();
+    c.unnamed = !symbolnamesgroup(symbol.c_str(), cb.sgvol1, ops.found.group.rec);
+  }
   c.found = std::move(ops.found);
   msgbox(strformat(kSymbolFromOps, head.c_str()).c_str());
   return true;
@@ -360,6 +363,11 @@ bool groupbydecidingops(const HallRead& hallread, const GroupTerms& t, bool hmkn
   if (!hm && !hall && !numberknown) return false;
   const std::string fault = why.empty() ? "The symmetry operators give no space group" : why;
   msgbox(strformat(kOpsIgnored, fault.c_str(), hm ? "symbol" : hall ? "Hall symbol" : "number").c_str());
+  // The number beside the symbol that gives the group is held against it, as against
+  // the operators that give one.
+  SgGroup g;
+  if (hm && numberknown && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &g) && SgTypeNumber(g.rec) != cb.sgnum)
+    msgbox(strformat(kNumberDisagrees, cb.sgnum, cb.sghm.c_str(), SgTypeNumber(g.rec)).c_str());
   refused = !groupbysymbol(hallread, hmknown, numberknown, {}, c);
   return true;
 }
@@ -381,6 +389,18 @@ bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
   return groupbysymbol(hallread, hmknown, numberknown, t.dropped, c);
 }
 
+// The Hermann-Mauguin symbol of a group in a setting the tables have no row for, or
+// known by its type alone: the file's where it names that setting (symbolnamesgroup;
+// a symbol of the tables names a setting of theirs), else none. The file's "I -1"
+// beside the operations of C 1 was kept and saved as the crystal's.
+void keepsettingsymbol(const FoundGroup& found)
+{
+  if (cb.sghm.empty()) return;
+  const bool names = found.kind == FoundGroup::Kind::Completed && !knownsymbol(cb.sghm.c_str(), cb.sgvol1) &&
+                     symbolnamesgroup(cb.sghm.c_str(), cb.sgvol1, found.group.rec);
+  if (!names) cb.sghm = "";
+}
+
 // The group chosen, set in the crystal: the number of a type, the unique-axis message
 // of a monoclinic group, the setting (a group whose point group is not the class's on
 // these axes carries the crystal to the table's setting, with the new cell in its
@@ -393,6 +413,7 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
 {
   const bool typed = c.found.kind == FoundGroup::Kind::Typed;
   const bool completed = c.found.kind == FoundGroup::Kind::Completed;
+  if (c.unnamed || typed) keepsettingsymbol(c.found);
   if (typed) settype(c.found.type);
   const bool monoclinic =
       typed ? c.found.type.number >= 3 && c.found.type.number <= 15 : completed && c.found.group.rec.CrystalSystem == 2;

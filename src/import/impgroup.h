@@ -31,14 +31,14 @@ struct GroupTerms {
 //    taken from the symmetry operators"; "The space-group number N and symbol S
 //    (group M) of the file disagree ..."). Operators that give none (one of them
 //    unreadable) never override the file's symbol, Hall symbol or number, which give
-//    the group, the fault said ("<fault> - group taken from the space-group symbol");
-//    with none of these the roads below decide.
+//    the group, the fault said ("<fault> - group taken from the space-group symbol"),
+//    and a number of another type than that symbol's too ("The space-group number 14
+//    of the file disagrees with its symbol Pmmm (group 47) - group taken from the
+//    space-group symbol"); with none of these the roads below decide.
 // 1. The operators, when the file gives them and the user's setting (impsym) or the
 //    reader (forceops) asks for them, or the file gives no symbol, Hall symbol or
 //    number. Operators that give no group (or one of them refused when it was stored)
-//    are said; with a Hermann-Mauguin symbol the user may take the symbol instead. A
-//    group in a setting the tables have no row for keeps no Hermann-Mauguin symbol of
-//    the tables: the file's names another setting.
+//    are said; with a Hermann-Mauguin symbol the user may take the symbol instead.
 // 2. A Hermann-Mauguin symbol the tables do not hold, with no Hall symbol that gives a
 //    group: the operators, said ("... - group taken from the symmetry operators").
 // 3. The Hermann-Mauguin symbol the tables hold, else the Hall symbol, else the
@@ -66,7 +66,11 @@ struct GroupTerms {
 // the notices on the group's symbols and axes speak of the crystal that results,
 // whichever road gave the group (a cell that does not fit its group is said on each);
 // the notice on a setting without symbols of the tables names those the crystal keeps
-// (nosymbolsnotice).
+// (nosymbolsnotice). Whichever road gave it, a group in a setting the tables have no
+// row for, or known by its type alone, keeps the file's Hermann-Mauguin symbol only
+// where it names that setting (symbolnamesgroup: "A -1" beside the operators of
+// -A 1), never one of the tables, which names a setting of theirs; else it keeps none
+// ("I -1" beside the operators of C 1), and the notice says so.
 bool takegroup(const ImportHeader& h, const GroupTerms& terms);
 
 }  // namespace vx

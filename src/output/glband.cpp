@@ -1,11 +1,15 @@
 #include "output/glband.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -20,6 +24,14 @@ namespace vx {
 namespace {
 
 constexpr int kPrintDepth = 16;  // bits per pixel of an OpenGL print band
+constexpr double kScreenDpi = 72;        // pixels per inch of the screen's picture
+constexpr double kContextLineWidth = 1;  // pixels: a context's own width of lines
+constexpr double kWidestLine = 1e4;      // pixels: wider asks are held to it
+
+// The width of the edges (lines) of the tiles rendered, in pixels: a printed page's
+// (printbandsgl) for its tiles, else the context's own. A context is kept and used
+// again, so every tile sets it.
+double tilelinewidth = kContextLineWidth;
 
 // "OpenGL setup failed" once per output: the first tile of an output (its top left)
 // arms the message again. A notice of the drawing, held back as msgbox holds its own,
@@ -59,6 +71,7 @@ bool glrenderband(double xcen, double ycen, double firstrow, double lastrow, dou
     return false;
   }
   glprepare(xcen, ycen);
+  glLineWidth(static_cast<GLfloat>(tilelinewidth));
   glscene(0, xcen, ycen, firstrow, lastrow, firstcol, endcol, background);
   if (hookglband) hookglband();
   glfreefonts();
@@ -94,8 +107,17 @@ int glpsband(qd::Raster& band, const BandPlan& plan)
   return glbandtop(band);
 }
 
+double printedgewidth(double w, double dpi)
+{
+  if (!std::isfinite(w) || w < 0) w = 0;
+  if (!std::isfinite(dpi) || dpi <= 0) dpi = kScreenDpi;
+  return std::min(std::max(w * kScreenDpi, 1.0) * dpi / kScreenDpi, kWidestLine);
+}
+
 bool printbandsgl(double width, double height, double x, double y)
 {
+  Restore edges(tilelinewidth);
+  tilelinewidth = printedgewidth(cb.linewout, sb.devresx);
   sb.rastbits = kPrintDepth;
   sb.curmono = sb.prcolor ? 0 : 1;
   const int left = static_cast<int>(std::lround(x));

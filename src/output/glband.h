@@ -47,8 +47,15 @@ int glpsband(qd::Raster& band, const BandPlan& plan);
 // Prints the OpenGL picture on the current port (the printer page) in 16-bit bands and
 // strips: frame width x height dots at offset across x and down y (rounded, halves away
 // from zero) from the port origin printportorigin(). Each band's valid rows are copied
-// once, so bands and strips meet without gap or overlap. False when no band raster could
+// once, so bands and strips meet without gap or overlap. The edges are drawn
+// printedgewidth(cb.linewout, sb.devresx) dots wide. False when no band raster could
 // be had (after "Less than two rows in print band - process aborted").
 bool printbandsgl(double width, double height, double x, double y);
+
+// The width in printer dots of printed edges of width w (inches) at dpi dots per
+// inch: as wide on paper as the screen draws them, w in pixels of 72 per inch but at
+// least one pixel, each pixel dpi / 72 dots. From a point up that is w x dpi dots,
+// the width of a 2D print's pen.
+double printedgewidth(double w, double dpi);
 
 }  // namespace vx

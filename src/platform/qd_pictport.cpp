@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qd_polyloops.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 
@@ -336,6 +337,27 @@ void PictPort::fillpoly(const Point* pts, int n, const Pattern& pat)
   op(opFillPat);
   for (std::uint8_t b : pat.bits) byte(b);
   polygon(opFillPoly, pts, n);
+}
+
+void PictPort::paintpolys(const Point* pts, const int* counts, int nloops)
+{
+  if (closed_ || pts == nullptr || counts == nullptr || nloops < 1) return;
+  const std::vector<std::vector<Point>> outlines = outlinesof(pts, counts, nloops);
+  if (outlines.empty()) return;
+  syncpen();
+  for (const std::vector<Point>& o : outlines) polygon(opPaintPoly, o.data(), static_cast<int>(o.size()));
+}
+
+void PictPort::fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat)
+{
+  if (closed_ || pts == nullptr || counts == nullptr || nloops < 1) return;
+  const std::vector<std::vector<Point>> outlines = outlinesof(pts, counts, nloops);
+  if (outlines.empty()) return;
+  syncclip();
+  synccolors();
+  op(opFillPat);
+  for (std::uint8_t b : pat.bits) byte(b);
+  for (const std::vector<Point>& o : outlines) polygon(opFillPoly, o.data(), static_cast<int>(o.size()));
 }
 
 // --- text ------------------------------------------------------------------------------------------------

@@ -49,6 +49,12 @@ public:
   void eraserect(const Rect& r) override;
   void paintpoly(const Point* pts, int n) override;
   void fillpoly(const Point* pts, int n, const Pattern& pat) override;
+  // A picture's polygon has one outline: a polygon of several loops becomes one
+  // PaintPoly (FillPoly) for each outer loop, its holes joined to it inside the shape
+  // (outlinesof), so that no edge runs from one piece to another across what lies
+  // between them.
+  void paintpolys(const Point* pts, const int* counts, int nloops) override;
+  void fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat) override;
   void textfont(const char* name) override;
   void textsize(int points) override;
   void textface(int face) override;

@@ -91,6 +91,13 @@ public:
   virtual void paintpoly(const Point* pts, int n) = 0;
   // The same with pat in copy mode, as QuickDraw's FillPoly.
   virtual void fillpoly(const Point* pts, int n, const Pattern& pat) = 0;
+  // A polygon of several closed loops, their points one loop after the other in pts,
+  // counts[k] points in loop k of nloops: a shape cut into pieces or with holes. It is
+  // painted as one shape by the even-odd rule, with no edge from one loop to the next
+  // (such an edge would paint a seam on devices that paint every pixel a path touches).
+  virtual void paintpolys(const Point* pts, const int* counts, int nloops) = 0;
+  // The same with pat in copy mode.
+  virtual void fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat) = 0;
 
   // Mac font name ("Monaco", "Times"); the back ends map it to an installed family.
   virtual void textfont(const char* name) = 0;

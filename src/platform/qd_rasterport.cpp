@@ -306,6 +306,44 @@ void RasterPort::fillpoly(const Point* pts, int n, const Pattern& pat)
   finish();
 }
 
+// Each loop a closed subpath of one path; loops of fewer than three points enclose
+// nothing and are left out. False when no loop is left.
+bool RasterPort::addloops(const Point* pts, const int* counts, int nloops)
+{
+  if (pts == nullptr || counts == nullptr) return false;
+  bool any = false;
+  for (int k = 0; k < nloops; k++) {
+    if (counts[k] >= 3) {
+      addpoly(cr_, pts, counts[k]);
+      any = true;
+    }
+    pts += std::max(counts[k], 0);
+  }
+  return any;
+}
+
+void RasterPort::paintpolys(const Point* pts, const int* counts, int nloops)
+{
+  if (!cr_) return;
+  if (addloops(pts, counts, nloops)) {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    usesource(pat_, false);
+    cairo_fill(cr_);
+  }
+  finish();
+}
+
+void RasterPort::fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat)
+{
+  if (!cr_) return;
+  if (addloops(pts, counts, nloops)) {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    usesource(pat, true);
+    cairo_fill(cr_);
+  }
+  finish();
+}
+
 void RasterPort::textfont(const char* name)
 {
   font_ = name ? name : "";

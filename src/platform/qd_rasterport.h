@@ -40,6 +40,8 @@ public:
   void eraserect(const Rect& r) override;
   void paintpoly(const Point* pts, int n) override;
   void fillpoly(const Point* pts, int n, const Pattern& pat) override;
+  void paintpolys(const Point* pts, const int* counts, int nloops) override;
+  void fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat) override;
   void textfont(const char* name) override;
   void textsize(int points) override;
   void textface(int face) override;
@@ -53,6 +55,7 @@ private:
   void usefont();
   void usesource(const Pattern& pat, bool copy);
   void finish();
+  bool addloops(const Point* pts, const int* counts, int nloops);
 
   _cairo_surface* surface_ = nullptr;
   _cairo* cr_ = nullptr;

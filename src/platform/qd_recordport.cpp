@@ -45,6 +45,19 @@ std::string pointsof(const Point* pts, int n)
   return s;
 }
 
+// The loops' sizes joined by "+", then every point.
+std::string loopsof(const Point* pts, const int* counts, int nloops)
+{
+  std::string sizes, points;
+  int total = 0;
+  for (int k = 0; k < nloops; k++) {
+    sizes += (k ? "+" : "") + std::to_string(counts[k]);
+    total += counts[k] > 0 ? counts[k] : 0;
+  }
+  for (int i = 0; i < total; i++) points += " " + std::to_string(pts[i].h) + " " + std::to_string(pts[i].v);
+  return sizes + ":" + points;
+}
+
 }  // namespace
 
 void RecordingPort::add(const char* fmt, ...)
@@ -91,6 +104,16 @@ void RecordingPort::paintpoly(const Point* pts, int n) { add("paintpoly %s", poi
 void RecordingPort::fillpoly(const Point* pts, int n, const Pattern& pat)
 {
   add("fillpoly %s %s", hexof(pat).c_str(), pointsof(pts, n).c_str());
+}
+
+void RecordingPort::paintpolys(const Point* pts, const int* counts, int nloops)
+{
+  add("paintpolys %s", loopsof(pts, counts, nloops).c_str());
+}
+
+void RecordingPort::fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat)
+{
+  add("fillpolys %s %s", hexof(pat).c_str(), loopsof(pts, counts, nloops).c_str());
 }
 
 void RecordingPort::textfont(const char* name) { add("textfont %s", name ? name : ""); }

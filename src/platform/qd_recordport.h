@@ -12,7 +12,8 @@ namespace vx::qd {
 // "penmode adMin", "penpat 55aa55aa55aa55aa", "forecolor 65535 0 0", "backcolor ...",
 // "move 10 10", "line 10 10 20 10" (from the pen to the new point), "frameoval l t r b",
 // "paintrect l t r b", "eraserect l t r b", "paintpoly n: h v h v ...",
-// "fillpoly PATTERN n: h v ...", "textfont Monaco", "textsize 9", "textface 1",
+// "fillpoly PATTERN n: h v ...", "paintpolys n+n+...: h v ..." (the points of each loop
+// in turn), "fillpolys PATTERN n+n+...: h v ...", "textfont Monaco", "textsize 9", "textface 1",
 // "drawstring h v TEXT", "copybits W H: l t r b -> l t r b".
 // Text is measured with a fixed stand-in metric (every character 6/10 of the size
 // wide, ascent 3/4, descent 1/4, leading 0), so tests of label placement do not
@@ -37,6 +38,8 @@ public:
   void eraserect(const Rect& r) override;
   void paintpoly(const Point* pts, int n) override;
   void fillpoly(const Point* pts, int n, const Pattern& pat) override;
+  void paintpolys(const Point* pts, const int* counts, int nloops) override;
+  void fillpolys(const Point* pts, const int* counts, int nloops, const Pattern& pat) override;
   void textfont(const char* name) override;
   void textsize(int points) override;
   void textface(int face) override;

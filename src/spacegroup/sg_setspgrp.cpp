@@ -81,6 +81,48 @@ std::string settingsymbol(const SgNameRow& row)
   return withchoice(out, row);
 }
 
+namespace {
+
+// The operations of a completed group, every one modulo whole translations, sorted.
+std::vector<std::array<int, 12>> groupoperations(const SgRecord& sg)
+{
+  std::vector<SeitzMx> all(kSeitzCapacity);
+  const int n = FullGroupOps(sg, all.data(), kSeitzCapacity);
+  std::vector<std::array<int, 12>> out;
+  for (int i = 0; i < n; i++) {
+    std::array<int, 12> op;
+    const SeitzMx& m = all[static_cast<std::size_t>(i)];
+    std::copy(m.R, m.R + 9, op.begin());
+    for (int k = 0; k < 3; k++) op[static_cast<std::size_t>(9 + k)] = ModPos(m.T[k], STBF);
+    out.push_back(op);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+bool symbolnamesgroup(const char* hm, int vol1, const SgRecord& sg)
+{
+  if (!hm) return false;
+  std::string symbol = hm;
+  const std::size_t at = symbol.find_first_not_of(' ');
+  if (at == std::string::npos) return false;
+  const char letter = symbol[at];
+  if (!std::strchr("PABCFIR", letter)) return false;
+  symbol[at] = 'P';
+  const SgNameRow* row = LookupSgTable(symbol.c_str(), vol1 ? 'I' : 'A');
+  if (!row) return false;
+  std::string hall = row->HallSymbol;
+  const std::size_t p = hall.find_first_not_of(" -");
+  if (p == std::string::npos || hall[p] != 'P') return false;
+  hall[p] = letter;
+  SgGroup named;
+  const bool read = SgGroupAside(named, hall.c_str(), 1, vol1);
+  ClearSgError();
+  return read && groupoperations(named.rec) == groupoperations(sg);
+}
+
 std::string labelsymbol(const SgNameRow& row)
 {
   const char* from = row.SgLabels;

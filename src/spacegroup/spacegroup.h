@@ -78,6 +78,14 @@ void takerow(const SgNameRow& row, const SgRecord& sg);
 // ":R" for a setting extension starting with that character.
 std::string settingsymbol(const SgNameRow& row);
 
+// Whether a Hermann-Mauguin symbol names the completed group sg in its own setting as
+// the program reads it: with P put for its lattice letter it is a symbol of the
+// tables, and the Hall symbol of that row with the letter put back gives the group's
+// operations ("A -1" names -A 1, "F 1 2/m 1" -F 2y). A symbol the tables hold names
+// only a setting of theirs; one read otherwise ("P 21212(a)") names none the program
+// can tell. Nothing is shown and the crystal is not changed.
+bool symbolnamesgroup(const char* hm, int vol1, const SgRecord& sg);
+
 // The Hermann-Mauguin symbol a Hall symbol or a number gives: the row's labels from the
 // second alternative on, alternatives and blanks kept ("C_2 = B_1_1_2 = B_2" gives
 // "B_1_1_2 = B_2", "P_21/c = P_1_21/c_1" gives "P_1_21/c_1"), with the choice of

@@ -3,6 +3,7 @@
 // what Done or OK does to the crystal and the picture, what Cancel leaves, a vector
 // without direction refused with the dialog kept open, and no turn left pending.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,33 @@ TEST_F(CartesianOrientation, AlignPutsTheFaceTowardsTheViewer)
                   click(d, wxID_CANCEL);
                 }));
   command(g, id::RotAlign);
+  sb.clino = 0;
+}
+
+// Align with the default alignment vector: the derived vector the next opening shows
+// is a unit vector, perpendicular to the face and to x. Face (2, 6, 9) is 11 long; the
+// derived vector (0, -9, 6) / 11 is only sqrt(117) / 11 = 0.983 long until divided by
+// it, giving (0, -9, 6) / sqrt(117).
+TEST_F(CartesianOrientation, AlignKeepsTheDerivedVectorAsAUnitVector)
+{
+  ModalScript script;
+  script.expect("Align Cartesian Face or Vector", "", wxID_NONE, live([](wxDialog* d) {
+                  pick(d, Qalign::kIdMode, 0);
+                  pick(d, Qalign::kIdDefault, 1);
+                  typevec(d, {Qalign::kIdH, Qalign::kIdK, Qalign::kIdL}, "2", "6", "9");
+                  click(d, wxID_OK);
+                }));
+  command(g, id::RotAlign);
+  V3 shown{};
+  script.expect("Align Cartesian Face or Vector", "", wxID_NONE, live([&shown](wxDialog* d) {
+                  const int ids[3] = {Qalign::kIdU, Qalign::kIdV, Qalign::kIdW};
+                  for (int k = 0; k < 3; k++) shown[k] = std::stod(fieldtext(d, ids[k]).utf8_string());
+                  click(d, wxID_CANCEL);
+                }));
+  command(g, id::RotAlign);
+  const double root117 = std::sqrt(117.0);
+  expectv(shown, {0, -9 / root117, 6 / root117}, "derived vector");
+  EXPECT_NEAR(std::sqrt(shown[0] * shown[0] + shown[1] * shown[1] + shown[2] * shown[2]), 1.0, 1e-6);
   sb.clino = 0;
 }
 

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
@@ -57,6 +60,7 @@
 #include "output/results.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
+#include "support/gsseams.h"
 #include "support/privatecups.h"
 #include "support/samples.h"
 
@@ -156,6 +160,69 @@ std::vector<PageInk> pagesink(const std::string& psfile, const std::string& name
   return pages;
 }
 
+// The edges of a frame filled in grey on the one page of a PostScript file, in points
+// from the sheet's top left corner, each found to a small part of a point: the page
+// rendered by Ghostscript at 288 dots per inch, and on a line across each edge 10
+// points inside the frame's corner, the share of each dot the grey leaves uncovered
+// added up to the frame's first fully inked dot. With VORIX_SHOTS set to a folder the
+// file and its page are kept there as name.ps and name.png to look at.
+struct FrameEdges {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  wxSize sheet;  // points
+};
+FrameEdges frameedges(const std::string& psfile, const std::string& name)
+{
+  constexpr int kDpi = 288;
+  constexpr double kDot = 72.0 / kDpi;  // points
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string png = shots ? std::string(shots) + "/" + name + ".png" : psfile + "-frame.png";
+  if (shots) fs::copy_file(psfile, std::string(shots) + "/" + name + ".ps", fs::copy_options::overwrite_existing);
+  dev::Run r =
+      dev::runcommand("timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=pnggray -r" +
+                      std::to_string(kDpi) + " -sOutputFile='" + png + "' '" + psfile + "' 2>&1");
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage img;
+  FrameEdges e;
+  if (!r.ok || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) {
+    ADD_FAILURE() << r.out;
+    return e;
+  }
+  e.sheet = wxSize(static_cast<int>(std::lround(img.GetWidth() * kDot)),
+                   static_cast<int>(std::lround(img.GetHeight() * kDot)));
+  int l = img.GetWidth(), t = img.GetHeight(), rr = -1, b = -1;
+  for (int y = 0; y < img.GetHeight(); y++)
+    for (int x = 0; x < img.GetWidth(); x++)
+      if (img.GetRed(x, y) < kPaperWhite) {
+        l = std::min(l, x);
+        t = std::min(t, y);
+        rr = std::max(rr, x);
+        b = std::max(b, y);
+      }
+  if (rr < 0) {
+    ADD_FAILURE() << "no ink on the page";
+    return e;
+  }
+  const int in = static_cast<int>(10 / kDot);  // 10 points into the frame
+  // The place of the edge crossed going from dot `from` (paper) to dot `to` (the
+  // frame's grey), step by step along a line: the dots the grey leaves uncovered.
+  auto edge = [&](int from, int to, auto value) {
+    const double grey = value(to);
+    const int step = to > from ? 1 : -1;
+    double clear = 0;
+    for (int i = from; i != to; i += step) clear += std::clamp((value(i) - grey) / std::max(255 - grey, 1.0), 0.0, 1.0);
+    return from + step * clear;
+  };
+  const int row = t + in, column = l + in;
+  auto across = [&](int x) { return static_cast<double>(img.GetRed(x, row)); };
+  auto down = [&](int y) { return static_cast<double>(img.GetRed(column, y)); };
+  const int w = img.GetWidth(), h = img.GetHeight();
+  e.left = edge(std::max(l - 4, 0), l + 4, across) * kDot;
+  e.right = (edge(std::min(rr + 4, w - 1), rr - 4, across) + 1) * kDot;
+  e.top = edge(std::max(t - 4, 0), t + 4, down) * kDot;
+  e.bottom = (edge(std::min(b + 4, h - 1), b - 4, down) + 1) * kDot;
+  return e;
+}
+
 // The PostScript text as a file beside the test's others, for Ghostscript.
 std::string psfileof(const std::string& dir, const std::string& name, const std::string& text)
 {
@@ -234,7 +301,7 @@ protected:
     dir = tempDir("printing");
     psfile = dir + "/page.ps";
     auto& s = printseams();
-    s.pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData&) {
+    s.pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData&, std::optional<PageBorder>&) {
       setups++;
       return setupanswer;
     };
@@ -365,17 +432,90 @@ GtkPrinter* printerat(GtkComboBox* printers, GtkTreeIter* iter)
   return object ? GTK_PRINTER(object) : nullptr;
 }
 
+// The dialog's list of papers: the combo box whose rows hold a page set-up and whether
+// the row is a separator; null when there is none.
+GtkComboBox* papercombo(GtkWidget* w)
+{
+  if (GTK_IS_COMBO_BOX(w))
+    if (GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(w)))
+      if (gtk_tree_model_get_n_columns(model) == 2 &&
+          g_type_is_a(gtk_tree_model_get_column_type(model, 0), G_TYPE_OBJECT) &&
+          gtk_tree_model_get_column_type(model, 1) == G_TYPE_BOOLEAN)
+        return GTK_COMBO_BOX(w);
+  if (!GTK_IS_CONTAINER(w)) return nullptr;
+  GtkComboBox* found = nullptr;
+  gtk_container_forall(
+      GTK_CONTAINER(w),
+      [](GtkWidget* child, gpointer data) {
+        auto* f = static_cast<GtkComboBox**>(data);
+        if (!*f) *f = papercombo(child);
+      },
+      &found);
+  return found;
+}
+
+// Chooses the paper the dialog lists as shown (its display name) as a user does, in
+// orientation: false when no row shows it.
+bool choosepaper(GtkPageSetupUnixDialog* dialog, const std::string& shown, GtkPageOrientation orientation)
+{
+  GtkComboBox* papers = papercombo(GTK_WIDGET(dialog));
+  if (!papers) return false;
+  GtkTreeModel* model = gtk_combo_box_get_model(papers);
+  GtkTreeIter iter;
+  bool chosen = false;
+  for (bool more = gtk_tree_model_get_iter_first(model, &iter); more && !chosen;
+       more = gtk_tree_model_iter_next(model, &iter)) {
+    GObject* object = nullptr;
+    gtk_tree_model_get(model, &iter, 0, &object, -1);
+    if (object && GTK_IS_PAGE_SETUP(object) &&
+        shown == gtk_paper_size_get_display_name(gtk_page_setup_get_paper_size(GTK_PAGE_SETUP(object)))) {
+      gtk_combo_box_set_active_iter(papers, &iter);
+      chosen = true;
+    }
+    if (object) g_object_unref(object);
+  }
+  if (!chosen) return false;
+  GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(dialog);
+  gtk_page_setup_set_orientation(setup, orientation);
+  gtk_page_setup_unix_dialog_set_page_setup(dialog, setup);
+  g_object_unref(setup);
+  return true;
+}
+
+// Chooses a paper of the user's own size, width x height mm, with the margins set for
+// it (mm), as the dialog's custom paper sizes make one.
+void choosecustompaper(GtkPageSetupUnixDialog* dialog, double width, double height, double top, double bottom,
+                       double left, double right)
+{
+  GtkPaperSize* size = gtk_paper_size_new_custom("vorix-test-paper", "VORIX test paper", width, height, GTK_UNIT_MM);
+  GtkPageSetup* setup = gtk_page_setup_new();
+  gtk_page_setup_set_paper_size(setup, size);
+  gtk_page_setup_set_top_margin(setup, top, GTK_UNIT_MM);
+  gtk_page_setup_set_bottom_margin(setup, bottom, GTK_UNIT_MM);
+  gtk_page_setup_set_left_margin(setup, left, GTK_UNIT_MM);
+  gtk_page_setup_set_right_margin(setup, right, GTK_UNIT_MM);
+  gtk_page_setup_unix_dialog_set_page_setup(dialog, setup);
+  g_object_unref(setup);
+  gtk_paper_size_free(size);
+}
+
 // Answers the toolkit's page set-up dialog once it has settled: its list of printers
 // holds the queue, and the printer it formats for (if any) has its papers. It then
 // formats for the queue when asked to (and settles again), records the paper and
 // orientation it shows, sets paper (a GTK paper name) in orientation when one is
-// given, and applies. A dialog still there after a minute is cancelled and the test
-// fails.
+// given, or makes the choice choose makes (false: none could be made, the dialog is
+// cancelled and the test fails), and applies. A dialog still there after a minute is
+// cancelled and the test fails.
 class PageSetupAnswer : public wxTimer {
 public:
   PageSetupAnswer(std::string queue, bool formatforqueue, std::string paper = "",
                   GtkPageOrientation orientation = GTK_PAGE_ORIENTATION_PORTRAIT)
       : queue_(std::move(queue)), formatfor_(formatforqueue), paper_(std::move(paper)), orientation_(orientation)
+  {
+    Start(20);
+  }
+  PageSetupAnswer(std::string queue, bool formatforqueue, std::function<bool(GtkPageSetupUnixDialog*)> choose)
+      : queue_(std::move(queue)), formatfor_(formatforqueue), choose_(std::move(choose))
   {
     Start(20);
   }
@@ -437,6 +577,11 @@ private:
       gtk_page_setup_unix_dialog_set_page_setup(dialog, setup);
     }
     g_object_unref(setup);
+    if (choose_ && !choose_(dialog)) {
+      ADD_FAILURE() << "the page set-up dialog offered no such paper";
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      return;
+    }
     shown++;
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   }
@@ -444,7 +589,8 @@ private:
   std::string queue_;
   bool formatfor_;
   std::string paper_;
-  GtkPageOrientation orientation_;
+  GtkPageOrientation orientation_ = GTK_PAGE_ORIENTATION_PORTRAIT;
+  std::function<bool(GtkPageSetupUnixDialog*)> choose_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -683,7 +829,7 @@ protected:
   {
     Printing::SetUp();
     restoreprintseams();
-    printseams().pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData& format) {
+    printseams().pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData& format, std::optional<PageBorder>&) {
       setups++;
       if (paper != wxPAPER_NONE) {
         // As the toolkit's dialog answers: the paper's name and the orientation (the
@@ -927,6 +1073,52 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
   }
 }
 
+// The shaded topaz trilling, whose faces the other individuals cut into pieces, printed
+// in each print mode to a PostScript file in colour: Ghostscript, which paints every
+// pixel a fill touches, draws no line of a face's colour from one piece to another
+// across the faces in front.
+TEST_F(RealPrinting, FacesCutIntoPiecesPrintWithoutSeamsInEachMode)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("topaz.vxm"));
+  // Interpenetration with intercrystal edges: rotations 120 and 240 about [100].
+  dev::setlaws({{2, {1, 0, 0}, 120, 0}, {2, {1, 0, 0}, 240, 0}}, 2);
+  calcxtl();
+  ASSERT_EQ(cb.nxtl, 3);
+  cb.shadeon = 1;
+  sb.hidelines = 1;
+  sb.prcolor = 1;
+  sb.proutype = 0;
+  paper = wxPAPER_A4;
+  struct Mode {
+    const char* what;
+    int mode;
+  } modes[] = {{"Standard", 0}, {"Direct-PostScript", 1}, {"Bitmap", 2}};
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.what);
+    const std::string name = std::string("seams-") + m.what;
+    const std::string path = dir + "/" + name + ".ps";
+    fs::remove(path);
+    forgetpageformat();  // the page set-up names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    PrintDialogAnswer answer("Print to File");
+    {
+      ModalScript script;
+      okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
+      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    ASSERT_TRUE(fs::exists(path)) << "no file " << path;
+    const test::GsSeams g = test::gsseams(path, 300, name);
+    ASSERT_TRUE(g.ok) << g.error;
+    EXPECT_GT(g.colours, 10) << "the faces are not shaded";
+    EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
+  }
+}
+
 // A drawing in a frame of 4 x 4 inches at offset 0 0 on A4 without margins, printed
 // through a queue whose laser printer prints only inside the imageable area of its PPD,
 // in Standard and in Direct PostScript: the frame starts at the corner of the
@@ -972,6 +1164,101 @@ TEST_F(RealPrinting, TheFrameStartsAtTheCornerOfThePrintablePage)
     EXPECT_NEAR(b.x + b.width / 2.0, left + 144, 6) << box;
     EXPECT_NEAR(b.y + b.height / 2.0, top + 144, 6) << box;
     EXPECT_GT(std::max(b.width, b.height), 288 * 0.9) << box;
+  }
+}
+
+// A frame of 4 x 4 inches at offset 0 0, painted in a grey background so that its
+// edges show, printed in each print mode through a queue whose printer has two papers
+// of the A4 sheet, A4 and A4 (Small), on the paper chosen in the toolkit's page set-up
+// dialog: a paper of the user's own A4 size with margins of 25 mm left and right and
+// 30 mm top and bottom, A4 (Small) from the printer's list, upright and turned across,
+// and a paper of 200 x 280 mm with the same margins. The frame's corner lies at the
+// corner of the printable page: inside the margins of the paper and the imageable area
+// the printer lists for it.
+TEST_F(RealPrinting, TheFrameLiesInsideTheMarginsAndImageableAreaOfThePaperChosen)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
+  sb.units = kUnitInches;
+  sb.proutype = 1;
+  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
+  sb.prcolor = 1;
+  sb.prbackgr = 1;
+  sb.bgcolor = 0x808080;  // grey: the whole frame inked
+  constexpr double kPointsPerMm = 72 / 25.4;
+  constexpr double kFrame = 4 * 72;  // points
+  // The edges may lie two printer dots (of 300 per inch, the queue's resolution) off
+  // the place asked for, one where the toolkit's DC places the page in whole dots and
+  // one where it fills a rectangle, and are found to a dot of the rendering
+  // (frameedges): points.
+  constexpr double kSlack = 2 * 72.0 / 300 + 72.0 / 288;
+  struct Paper {
+    const char* what;
+    std::function<bool(GtkPageSetupUnixDialog*)> choose;
+    double width, height;  // the sheet as it lies under the page, points
+    double left, top;      // the corner of the printable page, points from the sheet's top left corner
+  } papers[] = {
+      {"A4 of the user's own",
+       [](GtkPageSetupUnixDialog* d) {
+         choosecustompaper(d, 210, 297, 30, 30, 25, 25);
+         return true;
+       },
+       210 * kPointsPerMm, 297 * kPointsPerMm, 25 * kPointsPerMm, 30 * kPointsPerMm},
+      {"A4 (Small)",
+       [](GtkPageSetupUnixDialog* d) { return choosepaper(d, "A4 (Small)", GTK_PAGE_ORIENTATION_PORTRAIT); }, 595, 842,
+       kSmallA4.left, 842 - kSmallA4.top},
+      // Across: the page's top along the sheet's left side, its left along the bottom.
+      {"A4 (Small) across",
+       [](GtkPageSetupUnixDialog* d) { return choosepaper(d, "A4 (Small)", GTK_PAGE_ORIENTATION_LANDSCAPE); }, 842, 595,
+       kSmallA4.bottom, kSmallA4.left},
+      {"200 x 280 mm",
+       [](GtkPageSetupUnixDialog* d) {
+         choosecustompaper(d, 200, 280, 30, 30, 25, 25);
+         return true;
+       },
+       200 * kPointsPerMm, 280 * kPointsPerMm, 25 * kPointsPerMm, 30 * kPointsPerMm},
+  };
+  struct Mode {
+    const char* what;
+    int mode;
+  } modes[] = {{"Standard", 0}, {"Direct PostScript", 1}, {"Bitmap", 2}};
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    forgetpageformat();
+    {
+      PageSetupAnswer answer("Small", true, p.choose);
+      pagesetup(nullptr);
+      ASSERT_EQ(answer.shown, 1);
+    }
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(m.what);
+      const std::string out = printgraphicsto(cups, "Small", m.mode);
+      ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+      std::string name = std::string("paper-") + p.what + "-" + m.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+      FrameEdges e = frameedges(psfileof(dir, "queue", out), name);
+      if (p.width > p.height && e.sheet.x < e.sheet.y) {
+        // The toolkit sends a page across as the paper lies in the printer, its picture
+        // turned a quarter left: turned back here.
+        e = {e.sheet.y - e.bottom, e.left, e.sheet.y - e.top, e.right, wxSize(e.sheet.y, e.sheet.x)};
+      }
+      EXPECT_NEAR(e.sheet.x, p.width, 1);
+      EXPECT_NEAR(e.sheet.y, p.height, 1);
+      const std::string edges = "frame " + std::to_string(e.left) + " " + std::to_string(e.top) + " " +
+                                std::to_string(e.right) + " " + std::to_string(e.bottom);
+      // Inside the border, and the page starts at the next whole point at most.
+      EXPECT_GE(e.left, p.left - kSlack) << edges;
+      EXPECT_LE(e.left, p.left + 1 + kSlack) << edges;
+      EXPECT_GE(e.top, p.top - kSlack) << edges;
+      EXPECT_LE(e.top, p.top + 1 + kSlack) << edges;
+      EXPECT_NEAR(e.right - e.left, kFrame, 2 * kSlack) << edges;
+      EXPECT_NEAR(e.bottom - e.top, kFrame, 2 * kSlack) << edges;
+    }
   }
 }
 
@@ -1179,6 +1466,65 @@ TEST_F(RealPrinting, ResultsFillTheirSheetsInsideThePrintableArea)
   }
 }
 
+// A text file with a line wider than any sheet, printed with Page Margins of 0 on A4
+// (Small), chosen in the toolkit's page set-up dialog from the printer's papers,
+// upright and across: all the ink of its sheet lies inside the imageable area the
+// printer lists for A4 (Small), turned with the page across.
+TEST_F(RealPrinting, TextStaysInsideTheImageableAreaOfThePaperChosen)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
+  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
+  const std::string path = dir + "/wide.txt";
+  std::string text;
+  for (int n = 1; n <= 20; n++) text += "Line " + std::to_string(n) + " of the text\n";
+  for (int n = 0; n < 40; n++) text += "WIDE ";
+  text += "\n";
+  ASSERT_TRUE(dev::spill(path, text));
+  std::fill(std::begin(sb.margins), std::end(sb.margins), 0.0);
+  sb.prdialog = 1;  // as the text window prints
+  struct Paper {
+    const char* what;
+    GtkPageOrientation orientation;
+    double left, top, right, bottom;  // the imageable area on the sheet as it is read, points
+  } papers[] = {
+      {"upright", GTK_PAGE_ORIENTATION_PORTRAIT, kSmallA4.left, 842 - kSmallA4.top, kSmallA4.right,
+       842 - kSmallA4.bottom},
+      // The page's top along the sheet's left side, its left along the bottom.
+      {"across", GTK_PAGE_ORIENTATION_LANDSCAPE, kSmallA4.bottom, kSmallA4.left, kSmallA4.top, kSmallA4.right},
+  };
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    forgetpageformat();
+    {
+      const GtkPageOrientation orientation = p.orientation;
+      PageSetupAnswer answer("Small", true, [orientation](GtkPageSetupUnixDialog* d) {
+        return choosepaper(d, "A4 (Small)", orientation);
+      });
+      pagesetup(nullptr);
+      ASSERT_EQ(answer.shown, 1);
+    }
+    const std::string out = printtextto(cups, "Small", path, 10);
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    const std::string name = std::string("text-small-") + p.what;
+    const std::vector<PageInk> pages = pagesink(psfileof(dir, name, out), name);
+    ASSERT_EQ(pages.size(), 1u);
+    wxRect b = pages[0].box;
+    if (p.orientation == GTK_PAGE_ORIENTATION_LANDSCAPE && pages[0].size.x < pages[0].size.y)
+      b = wxRect(pages[0].size.y - b.GetBottom() - 1, b.x, b.height, b.width);  // as the sheet is read
+    const std::string box = "ink " + std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.width) +
+                            " " + std::to_string(b.height);
+    ASSERT_FALSE(b.IsEmpty()) << "a blank sheet";
+    // Whole pixels of the rendering: a pixel from x to x + 1. A line starts at the
+    // area's side, and its first letter may reach a point before it.
+    EXPECT_GE(b.x, std::floor(p.left) - 1) << box;
+    EXPECT_GE(b.y, std::floor(p.top)) << box;
+    EXPECT_LE(b.GetRight() + 1, std::ceil(p.right)) << box;
+    EXPECT_LE(b.GetBottom() + 1, std::ceil(p.bottom)) << box;
+  }
+}
+
 TEST_F(RealPrinting, CancelledPrintDialogSendsNothing)
 {
   PrivateCups cups;
@@ -1249,7 +1595,7 @@ protected:
     CubeTest::SetUp();
     forgetpageformat();
     auto& s = printseams();
-    s.pagesetupdialog = [](wxWindow*, wxPageSetupDialogData&) { return 0; };
+    s.pagesetupdialog = [](wxWindow*, wxPageSetupDialogData&, std::optional<PageBorder>&) { return 0; };
     s.printdialog = [](wxWindow*, wxPrintDialogData&) { return kPrintCancelled; };
     s.print = [](wxWindow*, wxPrintout&, wxPrintDialogData&, bool) { return kPrintCancelled; };
   }

@@ -13,11 +13,13 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/individual.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/polytope.h"
 
 namespace vx {
 namespace {
@@ -442,6 +444,115 @@ TEST_F(Epitaxy, AnInterpenetratingGuestCrossesTheFeetOfContactGuests)
       }
     EXPECT_GT(onfoot, 0);
     for (const std::string& fault : test::crossingFaults(test::facePlanes(1, cb.nface))) ADD_FAILURE() << fault;
+  }
+}
+
+// A contact guest cut in its own face, and an interpenetrating guest through its foot:
+// on a halite cube, a zircon with its (100) on the cube's (100), [001] along [001], cut
+// at 1.0, the distance of its own (100) (or at 0.9, below it); a topaz (forms scaled
+// by 0.6) with its (001) towards the cube's (001), [100] along [100], 0.8 from the
+// centre along that face's normal and moved 0.7 along [100] and 0.7 across it. Cut at
+// 1.0, the zircon's (100) lies in its contact plane, which the cut keeps as its foot
+// 0.001 above the host face; the topaz's faces cross that foot there as they do a foot
+// cut lower down, each crossing an intercrystal edge. Against the crossings of the
+// planes built here: the host's, and each guest's own turned so that its face of the
+// relation looks against the host face's normal, its direction along the host
+// direction, and moved as placed. The crossings check takes a line that runs along a
+// further face of either crystal for none, and so a line on a face in the plane of
+// another face of the same crystal; so the zircon's (100) goes to the check 1e-4
+// beyond the contact plane when the two are one plane, which leaves the zircon as it is.
+TEST_F(Epitaxy, AGuestCutInItsOwnFaceMeetsAnotherGuestAtItsFoot)
+{
+  const Cell halite{5.6402, 5.6402, 5.6402, 90, 90, 90};
+  const Cell zirconcell{6.607, 6.607, 5.982, 90, 90, 90}, topazcell{4.65, 8.8, 8.4, 90, 90, 90};
+  const std::vector<Form> zircon = {{1, 0, 0, 1.0}, {1, 1, 0, 1.1}, {1, 0, 1, 1.5}};
+  const std::vector<Form> topaz = {
+      {1, 1, 0, 0.6 * 1.0}, {1, 2, 0, 0.6 * 1.05}, {1, 1, 1, 0.6 * 1.3}, {0, 0, 1, 0.6 * 1.5}};
+  const double gap = static_cast<double>(0.001f);
+  // Each guest on its own axes (a along x, b along y, c along z): its face and direction
+  // of the relation, the host's, and its shift once turned.
+  struct Placed {
+    Cell cell;
+    Point g, gd, h, hd, shift;
+  };
+  for (const double cut : {1.0, 0.9}) {
+    SCOPED_TRACE("zircon cut at " + std::to_string(cut));
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, halite, false, {{1, 0, 0, 1.0}});
+    addGuest({1, 20, zirconcell, zircon, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, cut});
+    addGuest({2, 8, topazcell, topaz, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, 0.8});
+    cb.epitrflag(3) = 1;
+    cb.epitrans(1, 3) = 0.7;
+    cb.epitrans(2, 3) = 0.7;
+    cb.interedges = 1;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    ASSERT_EQ(cb.nxtl, 3);
+    ASSERT_EQ(cb.ncpface, 1);
+    // The zircon rests on its cut at 1 + gap from the centre along the cube's (100);
+    // the topaz's centre lies 0.8 along (001), 0.7 along [100] and 0.7 along (001) x [100].
+    const Placed guest[2] = {{zirconcell, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, {cut + 1.0 + gap, 0, 0}},
+                             {topazcell, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0.7, 0.7, 0.8}}};
+    test::FacePlanes planes;
+    for (int f = 1; f <= cb.facelast(1); f++)
+      planes.push_back({unit({1.0 * cb.facehkl(f, 1), 1.0 * cb.facehkl(f, 2), 1.0 * cb.facehkl(f, 3)}),
+                        cb.formdist(cb.faceform(f))});
+    int own100 = 0;  // the zircon's own (100)
+    for (int n = 2; n <= 3; n++) {
+      const Placed& p = guest[n - 2];
+      const Point mh{-p.h[0], -p.h[1], -p.h[2]};
+      const Point gx = cross(p.g, p.gd), tx = cross(mh, p.hd);
+      ASSERT_EQ(cb.facefirst(n), static_cast<int>(planes.size()) + 1);
+      for (int f = cb.facefirst(n); f <= cb.facelast(n); f++) {
+        const bool plane = f == cb.cpface(1);
+        const Point n0 = unit({cb.facehkl(f, 1) / p.cell.a, cb.facehkl(f, 2) / p.cell.b, cb.facehkl(f, 3) / p.cell.c});
+        const double a = dot(n0, p.g), b = dot(n0, p.gd), c = dot(n0, gx);
+        Point m{};
+        for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * p.hd[k] + c * tx[k];
+        planes.push_back({m, (plane ? cut : cb.formdist(cb.faceform(f))) + dot(m, p.shift)});
+        if (n == 2 && !plane && cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0) own100 = f;
+      }
+    }
+    ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
+    ASSERT_NE(own100, 0);
+    const test::Plane& foot = planes[static_cast<std::size_t>(cb.cpface(1) - 1)];
+    test::Plane& face100 = planes[static_cast<std::size_t>(own100 - 1)];
+    EXPECT_NEAR(foot.d, -(1.0 + gap), 1e-12) << "the foot 0.001 above the host face";
+    const bool oneplane = std::fabs(face100.d - foot.d) < 1e-9;
+    EXPECT_EQ(oneplane, cut == 1.0) << "the (100) in the contact plane when cut at its distance";
+    if (oneplane) {
+      const std::vector<test::Plane> zplanes(planes.begin() + cb.facefirst(2) - 1, planes.begin() + cb.facelast(2));
+      std::vector<test::Plane> moved = zplanes;
+      moved[static_cast<std::size_t>(own100 - cb.facefirst(2))].d += 1e-4;
+      const test::Polytope z = test::solidof(zplanes), zm = test::solidof(moved);
+      ASSERT_NEAR(test::volume(zm), test::volume(z), 1e-12);
+      ASSERT_NEAR(test::surface(zm), test::surface(z), 1e-12);
+      face100.d += 1e-4;
+    }
+    const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+    double wantlength = 0.0, length = 0.0;
+    std::vector<Point> ends;
+    int onfoot = 0;
+    for (const test::Crossing& w : want) {
+      wantlength += std::sqrt(dot({w.q[0] - w.p[0], w.q[1] - w.p[1], w.q[2] - w.p[2]},
+                                  {w.q[0] - w.p[0], w.q[1] - w.p[1], w.q[2] - w.p[2]}));
+      for (const Point& e : {w.p, w.q})
+        if (std::none_of(ends.begin(), ends.end(), [&](const Point& x) { return near(x, e); })) ends.push_back(e);
+      onfoot += w.a == cb.cpface(1) || w.b == cb.cpface(1);
+    }
+    EXPECT_GT(onfoot, 0) << "the topaz crosses the zircon's foot";
+    const vx::Run edges = crossedges(), corners = crosscorners();
+    for (int e = edges.first; e <= edges.last; e++) {
+      const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+      length += std::sqrt(dot({q[0] - p[0], q[1] - p[1], q[2] - p[2]}, {q[0] - p[0], q[1] - p[1], q[2] - p[2]}));
+    }
+    // RESULTS' "Intercrystal: N Corners, M Edges" and the length of the crossings.
+    EXPECT_EQ(edges.last - edges.first + 1, static_cast<int>(want.size()));
+    EXPECT_EQ(corners.last - corners.first + 1, static_cast<int>(ends.size()));
+    EXPECT_NEAR(length, wantlength, 1e-6);
+    for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
   }
 }
 

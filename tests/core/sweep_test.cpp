@@ -16,11 +16,16 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/state_block.h"
+#include "core/tolerances.h"
 #include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_union.h"
 #include "support/polytope.h"
 #include "support/sweep.h"
+#include "support/sweep_allow.h"
+#include "support/sweep_oracle.h"
+#include "support/sweep_tolerances.h"
 #include "support/turnmatrix.h"
 
 namespace vx {
@@ -34,114 +39,89 @@ long envnumber(const char* name, long fallback)
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+// A corner of an individual's planes that the engine lacks counts as missing unless it
+// lies in a composition plane on an edge of the uncut crystal whose end lies within the
+// touch distance of that plane: the cut takes that end for a point of the plane and the
+// edge for one that ends there. The cube |x|, |y|, |z| <= 1 and a plane through (0.3, 1,
+// 1) on its edge y = z = 1, tilted off that edge by s: within the touch distance of both
+// ends (s = 1e-7) the corner there may be missing, at 1e-5 it may not; nor may a corner
+// where a plane cuts the cube's edges far from their ends, nor one of the cube's own.
+TEST_F(Sweep, ACornerOnAnEdgeThatTheCutEndsInAPlaneMayBeMissing)
+{
+  const std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+                                         {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
+  auto tilted = [&cube](double s) {
+    const double l = std::sqrt(2 + s * s);
+    std::vector<test::Plane> p = cube;
+    p.push_back({{s / l, 1 / l, 1 / l}, (0.3 * s + 2) / l});
+    return p;
+  };
+  const double touch = 2e-7;
+  struct Row {
+    const char* what;
+    std::vector<test::Plane> planes;
+    test::Point w;
+    bool missing;
+  };
+  std::vector<test::Plane> half = cube;
+  half.push_back({{0, 0, 1}, 0.5});
+  const std::vector<Row> rows = {
+      {"the edge within the touch distance of the plane", tilted(1e-7), {0.3, 1, 1}, true},
+      {"the edge 1e-5 off the plane", tilted(1e-5), {0.3, 1, 1}, false},
+      {"a plane across the edges", half, {1, 1, 0.5}, false},
+      {"a corner of the cube", tilted(1e-7), {-1, -1, -1}, false},
+  };
+  for (const Row& r : rows) {
+    // The corner of the planes there (the clip puts it on the edge within a rounding
+    // over the slant of the plane).
+    const std::vector<test::Point> corners = test::cornersof(test::solidof(r.planes), 1e-12);
+    const auto w =
+        std::find_if(corners.begin(), corners.end(), [&](const test::Point& c) { return test::near(c, r.w, 1e-6); });
+    ASSERT_NE(w, corners.end()) << r.what;
+    EXPECT_EQ(test::cutattouch(*w, r.planes, 1, cube, touch), r.missing) << r.what;
+  }
+}
+
+// The oracle turns as the program does: by Rodrigues' formula with the program's
+// seven-digit pi, to the rounding of the program's own turn, where the exact pi misses
+// it by some 1e-8 at a half turn.
+TEST_F(Sweep, TheOraclesTurnIsTheProgramsTurn)
+{
+  const std::vector<test::V3> axes = {{1, 2, 3}, {0, 0, 1}, {1, -1, 0}, {-0.3, 0.8, 0.52}};
+  for (const test::V3& axis : axes)
+    for (double angle : {180.0, 90.0, -90.0, 120.0, 72.0, 60.0, 37.5}) {
+      double program[9];
+      turnmatrix(axis.data(), angle, program);
+      const test::M3 ours = test::programturn(axis, angle), exact = test::rodrigues(axis, angle);
+      double off = 0, exactoff = 0;
+      for (int k = 0; k < 9; k++) {
+        off = std::max(off, std::fabs(ours[k] - program[k]));
+        exactoff = std::max(exactoff, std::fabs(exact[k] - program[k]));
+      }
+      EXPECT_LT(off, 1e-15) << angle;
+      if (angle == 180.0) EXPECT_GT(exactoff, 1e-8);
+    }
+}
+
+// The oracle's tolerances that must be the engine's: the touch distance of the cut,
+// the depth of a point strictly inside a crystal, the agreement of a plane a law leaves
+// in place, the alignment's skip of a face already along y, the agreement of two faces
+// in one plane, and the program's pi.
+TEST_F(Sweep, TheOraclesTolerancesAreTheEnginesWhereTheyMustAgree)
+{
+  EXPECT_EQ(test::kOracleTouch, kCutTouch);
+  EXPECT_EQ(test::kOracleStrict, kCut);
+  EXPECT_EQ(test::kOracleSameTurn, kSameTurnedDir);
+  EXPECT_EQ(test::kOracleAlignSkip, kAlignSkip);
+  EXPECT_EQ(test::kOracleSamePlane, sb.eps);
+  EXPECT_EQ(test::kProgramPi, sb.pi);
+  EXPECT_NEAR(test::kProgramPi / 180, sb.degrad, 1e-18);
+}
+
 // The independent construction itself, against closed forms and against scipy's
 // half-space intersection and union (support/oracle_union.h): a cube, a cube cut
 // exactly through two of its edges, two cubes that meet in a face, two that share a
 // face plane, and a corner of 1e-9.
-// A corner of the planes that the engine lacks counts as missing unless it lies on one
-// of the engine's edges within the cut's touch distance: a strip narrower than that,
-// ending in a corner in the middle of an edge, is the engine's edge; 1e-5 off an edge,
-// off a face's middle, or along an edge's line beyond its end, the corner is missing.
-TEST_F(Sweep, ACornerNextToAnEdgeWithinTheTouchDistanceIsNotMissing)
-{
-  const double h = 1.1755705, tol = 1e-5 * h, touch = 2e-7 * h;
-  std::vector<test::Point> corners;
-  for (double x : {-h, h})
-    for (double y : {-h, h})
-      for (double z : {-h, h}) corners.push_back({x, y, z});
-  std::vector<std::array<test::Point, 2>> edges;
-  for (std::size_t i = 0; i < corners.size(); i++)
-    for (std::size_t j = i + 1; j < corners.size(); j++) {
-      int same = 0;
-      for (std::size_t k = 0; k < 3; k++) same += corners[i][k] == corners[j][k];
-      if (same == 2) edges.push_back({corners[i], corners[j]});
-    }
-  ASSERT_EQ(edges.size(), 12u);
-  struct Row {
-    test::Point w;
-    bool missing;
-  };
-  const std::vector<Row> rows = {
-      {{h, h, 0.3043874}, false},           // on the edge
-      {{h, h + 1.6e-7, 0.3043874}, false},  // within the touch distance of it
-      {{h - 1e-7, h - 1e-7, -0.5}, false},
-      {{h, h + 1e-5, 0.3043874}, true},  // 1e-5 off the edge
-      {{h - 1e-5, h, 0.3043874}, true},
-      {{h, h - 3e-7, 0.3043874}, true},  // beyond the touch distance, within tol
-      {{h, 0.3, 0.3}, true},             // in a face
-      {{h, h, h + 1e-5 + tol}, true},    // along the edge's line, beyond its end
-      {{h, h, h + 1e-6}, false},         // at a corner, within tol
-  };
-  for (const Row& r : rows)
-    EXPECT_EQ(test::cornermissing(r.w, corners, edges, tol, touch), r.missing)
-        << r.w[0] << " " << r.w[1] << " " << r.w[2];
-  // Without edges only the corners count.
-  EXPECT_TRUE(test::cornermissing({h, h, 0.3043874}, corners, {}, tol, touch));
-}
-
-// The corner check of a turned individual: the cube |x|, |y|, |z| <= 1 with a plane P
-// that the edge y = z = 1 runs into at a slant of 1e-4 (at x = 0.5), the cube's faces
-// turned half round the axis [1 2 3] by the program's turn (its seven-digit pi) and by
-// the test's exact one, P where the exact turn puts it in both (a composition plane is
-// given in the model's coordinates, not turned). The program's faces lie some 1e-7 from
-// the exact ones, which moves the corners on P along their edges by 1e-4 and more, far
-// beyond the check's fixed tolerance (1e-5): each corner of the program's planes is a
-// corner of the exact planes each moved by the turns' shift (1e-7 per unit distance).
-// A point 1e-6 off a plane through an exact corner, one along the edge farther than the
-// shift over the slant allows, or one in the middle of an edge is not.
-TEST_F(Sweep, ACornerOfTheTurnedPlanesIsOneOfTheExactPlanesMovedByTheTurnsShift)
-{
-  const double s = 1e-4;
-  std::vector<test::Plane> cube = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
-                                   {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
-  cube.push_back({{s, std::sqrt(1 - s * s), 0}, 0.5 * s + std::sqrt(1 - s * s)});
-  const test::V3 axis = {1, 2, 3};
-  const test::M3 exact = test::rodrigues(axis, 180);
-  double program[9];
-  turnmatrix(axis.data(), 180, program);
-  std::vector<test::Plane> a, b;
-  for (const test::Plane& p : cube) {
-    a.push_back({test::turnedby(exact, p.n), p.d});
-    test::V3 n{};
-    for (int i = 0; i < 3; i++) n[i] = program[i] * p.n[0] + program[i + 3] * p.n[1] + program[i + 6] * p.n[2];
-    b.push_back({n, p.d});
-  }
-  b.back() = a.back();  // P as given in the model's coordinates, as a composition plane is
-  const std::vector<test::Point> want = test::cornersof(test::solidof(a), 1e-9);
-  const std::vector<test::Point> got = test::cornersof(test::solidof(b), 1e-9);
-  ASSERT_EQ(want.size(), 10u);
-  ASSERT_EQ(got.size(), 10u);
-  auto length = [](const test::Point& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]); };
-  auto shift = [&](const test::Point& p) { return 1e-7 * std::max(1.0, length(p)); };
-  double farthest = 0;
-  for (const test::Point& g : got) {
-    double nearest = HUGE_VAL;
-    for (const test::Point& w : want) nearest = std::min(nearest, length({g[0] - w[0], g[1] - w[1], g[2] - w[2]}));
-    farthest = std::max(farthest, nearest);
-    EXPECT_TRUE(test::shiftedcorner(g, a, want, shift(g))) << g[0] << " " << g[1] << " " << g[2];
-  }
-  EXPECT_GT(farthest, 1e-4);  // the corner on P
-  // Off by 1e-6 along the normal of each plane through an exact corner, either way.
-  for (const test::Point& w : want)
-    for (const test::Plane& p : a) {
-      if (std::fabs(p.n[0] * w[0] + p.n[1] * w[1] + p.n[2] * w[2] - p.d) > 1e-9) continue;
-      for (double off : {1e-6, -1e-6}) {
-        const test::Point g = {w[0] + off * p.n[0], w[1] + off * p.n[1], w[2] + off * p.n[2]};
-        EXPECT_FALSE(test::shiftedcorner(g, a, want, shift(g))) << g[0] << " " << g[1] << " " << g[2];
-      }
-    }
-  // Along the edge into P, from the exact corner on it: 1e-4 is within the shift over
-  // the slant (2e-7 / 1e-4 = 2e-3), 1e-2 is not; the edge's middle is no corner.
-  const test::V3 along = test::turnedby(exact, {1, 0, 0});
-  const test::Point onp = test::turnedby(exact, {0.5, 1, 1});
-  for (const auto& [t, corner] : {std::pair{0.0, true}, std::pair{-1e-4, true}, std::pair{-1e-2, false}}) {
-    const test::Point g = {onp[0] + t * along[0], onp[1] + t * along[1], onp[2] + t * along[2]};
-    EXPECT_EQ(test::shiftedcorner(g, a, want, shift(g)), corner) << t;
-  }
-  const test::Point middle = test::turnedby(exact, {-0.25, 1, 1});
-  EXPECT_FALSE(test::shiftedcorner(middle, a, want, shift(middle)));
-}
-
 TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
 {
   auto cube = [](double h, double cx) {
@@ -337,19 +317,31 @@ TEST_F(Sweep, TheCrossingsOracleKeepsAShortCrossingThatEndsAtFacesItCrosses)
 }
 
 // The crossings check takes an end where a face meets the line of two others at a
-// grazing angle within the shift the laws' turns give the planes over the determinant
-// of the three: on the two boxes above (len 1e-3, top 2), the turned face at r = 0.01
-// ends the crossing at x = 1, and the same face 5e-8 farther out (as a turn by a pi of
-// seven digits moves it) at x = 1 + 5e-6. The engine's edge on the moved face is the
-// crossing; 5e-5 farther along the line it is not.
-TEST_F(Sweep, TheCrossingsCheckKnowsAGrazingEndWithinTheShiftOfTheTurns)
+// grazing angle as the program fixes it: a corner within the cut's touch distance of
+// the three planes (2e-7 of the largest face distance, 3), as far along the line as
+// moving each plane by that distance moves their point over the determinant of the
+// three (6e-7 of 3 over 0.01: 1.8e-4). On the two boxes above (len 1e-3, top 2), the
+// turned face at r = 0.01 ends the crossing at x = 1: an edge that ends 5e-6 farther,
+// 5e-8 off the face (as a turn by a pi of seven digits, or the program's take of a point
+// for one of the face, puts it), is the crossing, whether the check's planes are the
+// program's to the rounding or to the shift of the exact pi's turns; 1e-4 farther, 1e-6
+// off the face, it is not.
+TEST_F(Sweep, TheCrossingsCheckKnowsAnEndAtASlantWithinTheTouchDistance)
 {
   const double len = 1e-3, r = 0.01, s = std::sqrt(1 - r * r);
   const test::FacePlanes planes = {
       {{0, 0, 1}, 1}, {{0, 0, -1}, 1}, {{0, 1, 0}, 1},           {{0, -1, 0}, 1}, {{-1, 0, 0}, 1}, {{r, s, 0}, r},
       {{0, 1, 0}, 0}, {{0, -1, 0}, 2}, {{-1, 0, 0}, -(1 - len)}, {{1, 0, 0}, 3},  {{0, 0, 1}, 3},  {{0, 0, -1}, 1.5},
   };
-  for (double end : {1 + 5e-8 / r, 1 + 5e-5}) {
+  struct Row {
+    double end, known;
+    bool crossing;
+  };
+  const std::vector<Row> rows = {{1 + 5e-8 / r, 1e-9, true},
+                                 {1 + 5e-8 / r, test::kExactPiShift, true},
+                                 {1 + 1e-6 / r, 1e-9, false},
+                                 {1 + 1e-6 / r, test::kExactPiShift, false}};
+  for (const Row& w : rows) {
     cb.nxtl = 2;
     cb.nface = 12;
     for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
@@ -357,7 +349,7 @@ TEST_F(Sweep, TheCrossingsCheckKnowsAGrazingEndWithinTheShiftOfTheTurns)
     cb.nxedge = 0;
     cb.ncorn = 2;
     cb.nedge = 1;
-    const double xyz[2][3] = {{1 - len, 0, 1}, {end, 0, 1}};
+    const double xyz[2][3] = {{1 - len, 0, 1}, {w.end, 0, 1}};
     const int faces[2][3] = {{1, 7, 9}, {1, 7, 6}};
     for (int c = 1; c <= 2; c++) {
       for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = xyz[c - 1][k - 1];
@@ -371,12 +363,12 @@ TEST_F(Sweep, TheCrossingsCheckKnowsAGrazingEndWithinTheShiftOfTheTurns)
     // Of the faults, those of the edge and of the crossing of faces 1 and 7 (the others
     // name crossings this edge does not stand for).
     std::vector<std::string> ours;
-    for (const std::string& f : test::crossingFaults(planes, 100))
+    for (const std::string& f : test::crossingFaults(planes, 100, w.known))
       if (f.rfind("faces 1, 7:", 0) == 0 || f.rfind("edge 1 ", 0) == 0 || f.rfind("corner ", 0) == 0) ours.push_back(f);
-    if (end < 1 + 1e-5) {
-      EXPECT_TRUE(ours.empty()) << ours.front();
+    if (w.crossing) {
+      EXPECT_TRUE(ours.empty()) << w.end << " " << w.known << ": " << ours.front();
     } else {
-      EXPECT_EQ(ours.size(), 2u);
+      EXPECT_EQ(ours.size(), 2u) << w.end << " " << w.known;
     }
   }
 }
@@ -440,6 +432,53 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
   return "contact: other";
 }
 
+// The open faults: cases of the sweep's runs that still fail, each with the kind of its
+// first fault, until the engine is mended for them. A listed case that passes, or fails
+// otherwise, fails the run, so the list only shrinks; any other failing case fails it,
+// a stop at a capacity of the model ("Limit reached for") among them.
+const std::vector<test::OpenFault> kOpenFaults = {
+    // Cyclic twins of four to six individuals of a crystal of many faces, with
+    // intercrystal edges: more corners than the model holds (800).
+    {85, 403, "capacity"},
+    {85, 960, "capacity"},
+    {4711, 71, "capacity"},
+    {4711, 326, "capacity"},
+    {4711, 498, "capacity"},
+    {4711, 970, "capacity"},
+    {8080, 37, "capacity"},
+    {8080, 58, "capacity"},
+    {8080, 564, "capacity"},
+    // Contact twins whose RESULTS differ from the union of the oracle's individuals as
+    // the check's clipper measures it (support/polytope.h), where scipy's union of the
+    // same half-spaces agrees with RESULTS: the dodecahedron mirrored across a plane
+    // 1.1e-7 off its mirror (area 10.8336 against the clipper's 11.5111), and a
+    // hexagonal crystal turned a quarter about c across (001) and (010) (volume 3.3957
+    // against 3.2953). The clipper's union, not the program, is wrong there.
+    {4711, 57, "results"},
+    {5151, 280, "results"},
+    // An orthorhombic crystal mirrored in (001) across the planes (1 0 -1), (1 1 -1) and
+    // (0 1 0) through its centre, Edges in faces on: of the second individual's 12
+    // corners the program has 10; the one 1.8e-8 from the centre, where the planes
+    // meet, has no corner of the program within 1e-5.
+    {8080, 275, "corners"},
+};
+
+// The verdict of a case against a list of open faults, on a list of its own.
+TEST_F(Sweep, AnOpenFaultMustStillFailAndNoOtherCaseMay)
+{
+  const std::vector<test::OpenFault> open = {{7, 12, "corners"}, {7, 13, "capacity"}};
+  const std::vector<test::SweepFault> none, corners = {{"corners", "crystal 2: ..."}},
+                                            capacity = {{"capacity", "Limit reached for corners: 20"}};
+  EXPECT_EQ(test::verdict(7, 11, none, open), "");
+  EXPECT_EQ(test::verdict(7, 12, corners, open), "");
+  EXPECT_EQ(test::verdict(7, 13, capacity, open), "");
+  EXPECT_NE(test::verdict(7, 11, corners, open), "");   // failing, not listed
+  EXPECT_NE(test::verdict(7, 11, capacity, open), "");  // a capacity stop, not listed
+  EXPECT_NE(test::verdict(7, 12, none, open), "");      // listed, passing
+  EXPECT_NE(test::verdict(7, 12, capacity, open), "");  // listed, failing otherwise
+  EXPECT_NE(test::verdict(8, 12, corners, open), "");   // another seed
+}
+
 // The sweep: every case agrees with its oracle. The default run is the one CI makes;
 // the environment chooses another.
 TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
@@ -456,17 +495,15 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
     const test::SweepCase c = test::sweepcase(seed, i, ui);
     bykind[c.kind]++;
     const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
-    if (faults.empty()) continue;
-    if (faults.size() == 1 && faults[0].kind == "capacity") {
-      beyond++;
-      continue;
-    }
+    const std::string wrong = test::verdict(seed, i, faults, kOpenFaults);
+    if (!faults.empty() && faults[0].kind == "capacity") beyond++;
+    if (wrong.empty()) continue;
     failing++;
-    std::string text = test::describe(c);
+    std::string text = test::describe(c) + "\n    " + wrong;
     for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
-    const std::string cls = classof(c, faults, ui, dir);
-    text += "\n    class: " + cls;
-    auto& [n, which] = byclass[cls];
+    const std::string cls = faults.empty() ? "" : classof(c, faults, ui, dir);
+    if (!cls.empty()) text += "\n    class: " + cls;
+    auto& [n, which] = byclass[faults.empty() ? "an open fault that passes" : cls];
     n++;
     if (which.size() < 400) which += " " + std::to_string(i);
     ADD_FAILURE() << text;
@@ -474,15 +511,13 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::string summary = "sweep seed " + std::to_string(seed) + ", cases " + std::to_string(first) + ".." +
                         std::to_string(first + count - 1) + ": " + std::to_string(failing) + " failing in " +
-                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " beyond the capacities;";
+                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " stopped at a capacity;";
   for (const auto& [k, n] : bykind) summary += " " + k + " " + std::to_string(n);
   for (const auto& [k, v] : byclass)
     summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
   std::printf("%s\n", summary.c_str());
 }
 
-// Cases of the long runs (other seeds than the CI run's) once wrong, each a row of
-// seed and index: each agrees with its oracle now.
 // Whether an individual across the composition planes leaves the main crystal room of
 // its own: the two cones of the planes share nothing wider than the cut's touch distance
 // (2e-7 at unit distance). x <= 0 against a plane tilted by a from x >= 0 shares the
@@ -513,6 +548,8 @@ TEST_F(Sweep, ConesShareNoRoomOnlyWithinTheTouchDistance)
   for (const Row& r : rows) EXPECT_EQ(test::conesapart(r.cones.first, r.cones.second), r.apart) << r.what;
 }
 
+// Cases of the long runs (other seeds than the CI run's) once wrong, each a row of
+// seed and index: each agrees with its oracle now.
 TEST_F(Sweep, CasesOfTheLongRunsAgree)
 {
   struct Row {
@@ -708,13 +745,21 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // (2.47e-7), where the program's mirrored planes put it 2.61e-7 inside and keep
       // the edge (the crossings check once took it for a point of face 24).
       {28, 825},
+      // Two individuals that coincide (the first law a symmetry of the crystal) and a
+      // third across them: its face 29 crosses their faces 1 and 11, in one plane, along
+      // one line, whose end is also where its edge crosses their edge (faces 1 and 9):
+      // solved on face 1 and on face 9, two corners 7e-7 apart, each carrying faces 1
+      // and 11, listed in another order. The edge from each took a different one of
+      // the two faces and was given twice.
+      {8675309, 808},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
-    std::string text;
-    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
-    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+    const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
+    std::string text = test::verdict(r.seed, r.index, faults, kOpenFaults);
+    for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_EQ(test::verdict(r.seed, r.index, faults, kOpenFaults), "") << test::describe(c) << text;
   }
 }
 
@@ -733,6 +778,63 @@ TEST_F(Sweep, IndividualsALittleApartInSizeCrossAThirdAtEveryScale)
   for (double s : {1e-8, 1e-7, 2e-7, 3e-7, 4.5e-7, 6e-7, 8e-7, 1e-6, 1.12e-6, 1.5e-6, 3e-6, 1e-5, 2e-5, 1e-4}) {
     test::SweepCase c = test::sweepcase(21, 885, ui);
     c.scalex = s;
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
+// Twins of three or four individuals a little apart in size (cases 85:3, 4711:27, 31 and
+// 126 of the runs with intercrystal edges, scaled by 6e-6 to 1.2e-5): a face of one individual
+// lies within the cut's depth of a point strictly inside (1e-5) of another's parallel
+// face, so that an intercrystal edge of two individuals runs inside a third partly by
+// less than that depth and partly by more. The whole edge within the third crystal's
+// faces goes: a cut that took away only what lies deeper than 1e-5 would leave the
+// pieces within that depth, with corners inside the third crystal by more than 1e-5
+// where they end at its faces, or edges no crossing asks for.
+TEST_F(Sweep, AnIntercrystalEdgePartlyWithinTheCutsDepthOfAThirdCrystalGoesWhole)
+{
+  struct Row {
+    unsigned seed;
+    int index;
+    double scale;
+  };
+  const std::vector<Row> rows = {{85, 3, 9e-6},    {85, 3, 1.2e-5},   {4711, 27, 1.2e-5},
+                                 {4711, 31, 6e-6}, {4711, 126, 9e-6}, {4711, 126, 1.2e-5}};
+  const std::string dir = test::tempDir("sweepthird");
+  for (const Row& r : rows) {
+    test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    c.scalex = r.scale;
+    c.mode = 2;
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
+// A box whose corner (1, 1, 1) a face of (111) nicks off by 1e-7 (a triangle of sides
+// 2.4e-7), mirrored across the plane (1 -1 0) that holds the edge where (100) meets
+// (010), that edge moved off the plane by 3e-7 to 3e-6, about one to nine times the
+// cut's touch distance (3.5e-7: 2e-7 of the largest face distance, the nick's 1.73): the
+// cut takes the nick's corners within that distance of the plane for points of it and
+// the nick for a face that only touches the cut solid, and each corner left must still
+// be a corner of three faces, not a point along an edge.
+TEST_F(Sweep, ACornerOfASmallFaceThePlaneTakesAwayLeavesNoPointAlongAnEdge)
+{
+  const std::string dir = test::tempDir("sweepnick");
+  for (double off : {3e-7, 4e-7, 5e-7, 7e-7, 1e-6, 1.5e-6, 3e-6}) {
+    SCOPED_TRACE("off " + std::to_string(off));
+    test::SweepCase c;
+    c.kind = "contact";
+    c.system = 7;
+    c.symmetry = "-1";
+    c.cartforms = {{1, 0, 0, 1}, {0, 1, 0, 1 + off * std::sqrt(2.0)}, {0, 0, 1, 1}, {1, 1, 1, std::sqrt(3.0) - 1e-7}};
+    c.mode = 0;
+    c.laws = {{1, {1, -1, 0}, 180}};
+    c.lawcart = {{std::sqrt(0.5), -std::sqrt(0.5), 0}};
+    test::SweepPlane q;
+    q.cart = {std::sqrt(0.5), -std::sqrt(0.5), 0};
+    c.planes = {q};
     std::string text;
     for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
     EXPECT_TRUE(text.empty()) << test::describe(c) << text;

@@ -187,10 +187,23 @@ TEST(Namedtext, LongTextsByTheirStartAndLength)
   const std::string megabyte(1 << 20, 'q');
   EXPECT_EQ(textstart(megabyte), std::string(80, 'q') + "...");
   EXPECT_EQ(namedtext(megabyte), std::string(80, 'q') + "... (1048576 characters)");
-  std::string accents;
-  for (int k = 0; k < 300; k++) accents += "\xC3\xA9";
-  EXPECT_EQ(namedtext(accents), accents.substr(0, 80) + "... (600 characters)");
-  EXPECT_EQ(namedtext("a" + accents), "a" + accents.substr(0, 78) + "... (601 characters)");
+  // The length counts characters, not bytes (300 two-byte characters were named as 600
+  // characters): each text below is built of that many characters of that many bytes.
+  std::string accents, euros, faces, stray, notutf8;
+  for (int k = 0; k < 300; k++) accents += "\xC3\xA9";        // e acute, 2 bytes
+  for (int k = 0; k < 200; k++) euros += "\xE2\x82\xAC";      // euro sign, 3 bytes
+  for (int k = 0; k < 150; k++) faces += "\xF0\x9F\x98\x80";  // 4 bytes
+  for (int k = 0; k < 600; k++) stray += "\x80";              // continuation bytes without a lead: one each
+  for (int k = 0; k < 600; k++) notutf8 += "\xFF";            // no UTF-8 at all: one each
+  EXPECT_EQ(namedtext(accents), accents.substr(0, 80) + "... (300 characters)");
+  EXPECT_EQ(namedtext("a" + accents), "a" + accents.substr(0, 78) + "... (301 characters)");
+  EXPECT_EQ(namedtext(euros), euros.substr(0, 78) + "... (200 characters)");
+  EXPECT_EQ(namedtext(faces), faces.substr(0, 80) + "... (150 characters)");
+  EXPECT_EQ(namedtext(stray), stray.substr(0, 80) + "... (600 characters)");
+  EXPECT_EQ(namedtext(notutf8), notutf8.substr(0, 80) + "... (600 characters)");
+  // A lead byte cut off from its continuation is a character of its own.
+  EXPECT_EQ(namedtext(accents + "\xC3"), accents.substr(0, 80) + "... (301 characters)");
+  EXPECT_EQ(namedtext(accents + "\xE2\x82"), accents.substr(0, 80) + "... (301 characters)");
   EXPECT_EQ(pathrefusaltext("/" + megabyte, 256),
             "Path of 1048577 characters is too long to be kept (at most 255):\n/" + std::string(79, 'q') + "...");
   EXPECT_EQ(pathrefusaltext("/" + fits.substr(1), 256),

@@ -129,23 +129,31 @@ TEST_F(CartAlign, FirstDirectionTowardsTheViewerSecondUp)
   }
 }
 
-// The derived second direction is kept as computed from the unit first direction.
-TEST_F(CartAlign, DerivedSecondDirectionIsKept)
+// The derived second direction, perpendicular to the first and to x, is kept as a unit
+// vector like a given one: (0, -l, k) divided by its length, or (0, 0, h) for (h 0 0).
+// Before, it was kept as long as the first direction's part across x (0.707 for
+// (1 1 0), 0.983 for (2 6 9)).
+TEST_F(CartAlign, DerivedSecondDirectionIsKeptAsAUnitVector)
 {
   struct Row {
     V3 first, second;
   } rows[] = {
       {{2, 0, 0}, {0, 0, 1}},
       {{-3, 0, 0}, {0, 0, -1}},
-      {{1, 1, 0}, {0, 0, std::sqrt(0.5)}},
+      {{1, 1, 0}, {0, 0, 1}},
       {{0, 3, 4}, {0, -0.8, 0.6}},
+      {{2, 6, 9}, {0, -9 / std::sqrt(117.0), 6 / std::sqrt(117.0)}},
+      {{-1, 0.5, 3}, {0, -3 / std::sqrt(9.25), 0.5 / std::sqrt(9.25)}},
+      {{1, 1e-200, 0}, {0, 0, 1}},
   };
   for (const Row& r : rows) {
     turnedaxes(kUnturned);
     QalignFields f = fields(r.first, {0, 0, 0}, kAlignFace, 1);
     ASSERT_FALSE(qalign_refusal(f));
     qalign_ok(f);
-    expectv(slotvec(2, 2), r.second, "derived", 1e-12);
+    const V3 kept = slotvec(2, 2);
+    expectv(kept, r.second, "derived", 1e-12);
+    EXPECT_NEAR(std::sqrt(kept[0] * kept[0] + kept[1] * kept[1] + kept[2] * kept[2]), 1.0, 1e-12);
     const QalignFields next = qalign_copyin();
     for (int k = 0; k < 3; k++) EXPECT_EQ(next.second[k], slotvec(2, 2)[k]);
   }

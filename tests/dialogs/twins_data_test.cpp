@@ -199,6 +199,75 @@ TEST_F(TwinsData, OkRefusesAPlaneWithIndicesAllZero)
   EXPECT_EQ(cb.cphkl(2, 1), 1);
 }
 
+// A plane Add appended that OK refuses (indices or normal all zero), made a rhombic
+// section: New asks to save it. Yes is refused as OK refuses it and stays; No gives the
+// plane up, as Last does, and the rhombic section New appends takes its place, with no
+// refusal (before, No gave "Indices cannot all be zero" again and stayed). A stored
+// plane is never given up: revised to a rhombic section and declined, it is refused as
+// before. In both modes; the plane before the appended one is untouched.
+TEST_F(TwinsData, NewWithAnAppendedPlaneDeclinedGivesItUp)
+{
+  for (bool cart : {false, true}) {
+    SCOPED_TRACE(cart ? "Cartesian" : "standard");
+    clearmodel();
+    cb.cartmode = cart;
+    ui.clear();
+    PlaneAdapter standard;
+    CartPlaneAdapter cartesian;
+    PlaneAdapter& table = cart ? cartesian : standard;
+    FakeView view("Save changes to current composition plane?");
+    RecordNavigator nav(table, view);
+    ASSERT_TRUE(addplanecart({1, {1, 0, 0}, {1, 0, 0}}));  // plane 1, stored as OK takes it
+    ASSERT_TRUE(addplane());                               // Add: indexed, 0 0 0
+    nav.open(2, true, false);
+    table.edit.position = 0;  // "Rhombic section", the indices left at 0 0 0
+
+    ui.answers.push_back(ui::Answer::Yes);
+    EXPECT_FALSE(pressnext(nav));
+    EXPECT_EQ(ui.count("question"), 1);
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, cart ? "All vector indices cannot be zero" : "Indices cannot all be zero");
+    EXPECT_EQ(cb.ncp, 2);
+    EXPECT_EQ(nav.shown(), 2);
+
+    ui.clear();
+    ui.answers.push_back(ui::Answer::No);
+    EXPECT_TRUE(pressnext(nav));
+    EXPECT_EQ(ui.count("question"), 1);
+    EXPECT_EQ(ui.count("message"), 0);
+    ASSERT_EQ(cb.ncp, 2);
+    EXPECT_EQ(nav.shown(), 2);
+    EXPECT_EQ(nav.added(), 1);
+    EXPECT_TRUE(nav.isnew());
+    EXPECT_EQ(cb.curitem, 1);
+    EXPECT_EQ(planetitle(nav), "Add composition plane number 2");
+    EXPECT_EQ(table.edit.position, 0);
+    EXPECT_EQ(table.edit.hkl[2], 1);
+    EXPECT_EQ(cb.cpkind(1), 1);
+    EXPECT_EQ(cb.cphkl(1, 1), 1);
+    EXPECT_EQ(cb.cpkind(2), 2);
+    EXPECT_EQ(cb.cphkl(3, 2), 1);
+    nav.cancel();  // the rhombic section appended by New goes with Cancel
+    EXPECT_EQ(cb.ncp, 1);
+
+    // A stored plane of 0 0 0 (as a file may hold it), revised and declined, stays and
+    // is refused.
+    ui.clear();
+    cb.cpkind(1) = 1;
+    cb.cphkl(1, 1) = 0;
+    for (int k = 1; k <= 3; k++) cb.cpcart(k, 1) = 0;
+    nav.open(1, false);
+    table.edit.position = 0;
+    ui.answers.push_back(ui::Answer::No);
+    EXPECT_FALSE(pressnext(nav));
+    EXPECT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(cb.ncp, 1);
+    EXPECT_EQ(cb.cpkind(1), 1);
+    EXPECT_EQ(nav.shown(), 1);
+    cb.cartmode = 0;
+  }
+}
+
 // Next on the last operator asks the table first: an operator the scaling would leave
 // without size is refused (the text for the dialog to show), nothing appended, no
 // question asked, and the operator shown, untouched, is not shown again. In both modes.

@@ -528,17 +528,18 @@ TEST(PlanesDialog, NewGivesARhombicSection)
 }
 
 // Add, then New: the plane Add made (0 0 0) is refused as OK refuses it, without a
-// question, and nothing is appended; with indices typed and the question answered
-// No the stored 0 0 0 is refused all the same, and with Yes New moves on.
-TEST(PlanesDialog, NewRefusesIndicesAllZeroAsOkDoes)
+// question, and nothing is appended. Made a rhombic section with the dialog's 0 0 0,
+// New asks to save it: Yes is refused the same way; No gives the plane up and the
+// rhombic section New appends takes its place (before, No gave "Indices cannot all be
+// zero" again, and again at every New). OK stores that one.
+TEST(PlanesDialog, NewRefusesIndicesAllZeroAsOkDoesAndNoGivesThePlaneUp)
 {
   emptymodel();
   EXPECT_EQ(runplanes(
                 [](wxDialog* d) {
                   click(d, kAdd);
-                  ASSERT_EQ(listof(d)->GetCount(), 2u);
-                  EXPECT_EQ(listof(d)->GetString(0), "    1       0     1     0");
-                  EXPECT_EQ(listof(d)->GetString(1), "    2     Rhombic section");
+                  ASSERT_EQ(listof(d)->GetCount(), 1u);
+                  EXPECT_EQ(listof(d)->GetString(0), "    1     Rhombic section");
                   click(d, wxID_OK);
                 },
                 {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
@@ -547,23 +548,29 @@ TEST(PlanesDialog, NewRefusesIndicesAllZeroAsOkDoes)
                     EXPECT_EQ(cb.ncp, 1);
                     EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
                     EXPECT_EQ(label(r, kNext), "New");
-                    type(r, kPlaneK, "1");
+                    pick(r, kPlaneType, 0);  // "Rhombic section", indices 0 0 0
+                    click(r, kNext);         // Yes
+                    EXPECT_EQ(cb.ncp, 1);
+                    EXPECT_EQ(cb.cpkind(1), 1);
+                    EXPECT_EQ(fieldtext(r, kPlaneL), "0");
                     click(r, kNext);  // No
                     EXPECT_EQ(cb.ncp, 1);
-                    EXPECT_EQ(fieldtext(r, kPlaneK), "1");
-                    click(r, kNext);  // Yes
-                    EXPECT_EQ(cb.ncp, 2);
-                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
+                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    EXPECT_EQ(control<wxRadioBox>(r, kPlaneType)->GetSelection(), 0);
+                    EXPECT_EQ(fieldtext(r, kPlaneL), "1");
+                    shoot(r, "cpdat-after-no");
                     click(r, wxID_OK);
                   })},
                  {"Error", "Indices cannot all be zero", wxID_OK},
-                 {"Save Changes", "", wxID_CANCEL},
+                 {"Save Changes", "", wxID_OK},
                  {"Error", "Indices cannot all be zero", wxID_OK},
-                 {"Save Changes", "", wxID_OK}}),
+                 {"Save Changes", "", wxID_CANCEL}}),
             1);
-  ASSERT_EQ(cb.ncp, 2);
-  EXPECT_EQ(cb.cpkind(1), 1);
-  EXPECT_EQ(cb.cphkl(2, 1), 1);
+  ASSERT_EQ(cb.ncp, 1);
+  EXPECT_EQ(cb.cpkind(1), 2);
+  EXPECT_EQ(cb.cphkl(1, 1), 0);
+  EXPECT_EQ(cb.cphkl(3, 1), 1);
 }
 
 // With one plane present: Add, then Last drops the appended plane and shows plane 1.

@@ -261,6 +261,75 @@ TEST_F(DataInput, TwinsSavedBeforeCalculation)
   EXPECT_EQ(cb.twinscaleon, 0);
 }
 
+// The -778 continuation (the parents of laws 6 to 20, the next marker directly after
+// the fifteenth) holds whole numbers only. A fraction, a NUL byte or a word among them
+// refuses the file naming the line that holds it, and the data set stays as it was:
+// read up to it, the later parents became 0 and the -311 record after them on the line
+// was passed over. The continuation with a line end after it or within it still reads.
+TEST_F(DataInput, DamagedTwinParentsContinuationIsRefusedNamingItsLine)
+{
+  standard(path, 2);
+  cb.twinon = 1;
+  cb.ntwin = 6;
+  for (int t = 1; t <= 6; t++) {
+    cb.twinkind(t) = 1;
+    cb.twinangle(t) = 180;
+    cb.twinhkl(1, t) = t;
+  }
+  for (int t = 1; t <= 20; t++) cb.twinparent(t) = t % 4;
+  cb.xtlcolor(1) = rgbpack(10, 20, 30);  // carried by the -311 marker after the parents
+  cb.darkangle = 40;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  const std::string text = slurp(path);
+  // Laws 6 to 20 have the parents 6 % 4 .. 20 % 4, written by hand.
+  const std::string rest = "2 3 0 1 2 3 0 1 2 3 0 1 2 3 0-311 ";
+  const std::size_t at = text.find(rest);
+  ASSERT_NE(at, std::string::npos);
+  const long line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
+
+  struct Case {
+    std::string continuation;  // in place of rest
+    long line;                 // the line named, 0: the file reads
+  } cases[] = {
+      {"2 3 1.5 1 2 3 0 1 2 3 0 1 2 3 0-311 ", line},
+      {"2 3 0 1 2 3 0 1 2 3 0 1 2 3 .5-311 ", line},
+      {std::string("2 3 0 1 2 3 0 1 2 3 0 1 ") + '\0' + " 3 0-311 ", line},
+      {std::string("2 3 0 1 2 3 0") + '\0' + "1 2 3 0 1 2 3 0-311 ", line},
+      {"2 3 0 1 2 3 0 1 2 3 0 1 x 3 0-311 ", line},
+      {"2 3 0 1 2 3 0 1 2 3 0 1 2 3 0x-311 ", line},
+      {"2 3 0 1 2 3 0 1 2\n1.5 0 1 2 3 0-311 ", line + 1},
+      {"2 3 0 1 2 3 0 1 2 3 0 1 2 3 0\n-311 ", 0},
+      {"2 3 0 1 2 3 0 1\r\n 2 3 0 1 2 3 0-311 ", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.continuation);
+    std::string damaged = text;
+    damaged.replace(at, rest.size(), c.continuation);
+    spill(path, damaged);
+    for (int t = 1; t <= 20; t++) cb.twinparent(t) = 0;
+    cb.xtlcolor(1) = 0;
+    cb.darkangle = 0;
+    const std::string before = test::image();
+    ui.clear();
+    status = -1;
+    readcryst(0, path.c_str(), status);
+    if (c.line == 0) {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(ui.said(), std::vector<std::string>{});
+      for (int t = 1; t <= 20; t++) EXPECT_EQ(cb.twinparent(t), t % 4) << t;
+      EXPECT_EQ(cb.xtlcolor(1), rgbpack(10, 20, 30));
+      EXPECT_EQ(cb.darkangle, 40);
+      continue;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ui.said(), std::vector<std::string>{
+                             strformat("Message|Error - line %ld is not the twin parents: %s", c.line, path.c_str())});
+    EXPECT_TRUE(test::image() == before);
+  }
+}
+
 TEST_F(DataInput, LongSymmetryFilePathWithBlanks)
 {
   cb.cartmode = 1;

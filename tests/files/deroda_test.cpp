@@ -478,6 +478,174 @@ TEST_F(DerodaTest, DamagedFilesReadBackAsTheyWereRead)
   }
 }
 
+// Keyword rows that disagree with their count or hold keywords that read as numbers:
+// the records after the rows (the window places, the file-dialog folder, the text
+// font, the import extensions, the movie and the cursor factor) come back at the next
+// start as the file holds them, and the configuration the exit writes keeps them.
+// Before, each of these damages moved the reading off its lines and every later record
+// fell back to its start-up value, which the exit then stored.
+TEST_F(DerodaTest, RecordsAfterDamagedKeywordRowsAreReadAsTheFileHoldsThem)
+{
+  test::SettingsDir d("deroda-keyrows");
+  defaults(d);
+  ASSERT_EQ(sb.nkeyword, 67);
+  // The keywords without the blanks that pad them, as the file and the configuration
+  // give them.
+  auto keys = [] {
+    std::vector<std::string> k;
+    for (int i = 1; i <= sb.nkeyword; i++) k.push_back(keyword(i));
+    return k;
+  };
+  const std::vector<std::string> all = keys();
+  const std::string folder = d.path("last folder");
+  struct Win {
+    int* w;
+    int v[5];
+  } wins[] = {{sb.initwin, {21, 22, 523, 424, 1}},
+              {sb.grxwin, {31, 32, 633, 434, 0}},
+              {sb.outwin, {41, 42, 743, 444, 1}},
+              {sb.secwin, {51, 52, 853, 454, 0}},
+              {sb.txtwin, {61, 62, 963, 464, 1}}};
+  for (const Win& w : wins) std::copy(w.v, w.v + 5, w.w);
+  sb.lastdir = folder.c_str();
+  sb.paperid = 2;
+  const double margins[4] = {0.25, 0.5, 0.75, 1.0};
+  std::copy(margins, margins + 4, sb.margins);
+  sb.impchoice = 7;
+  sb.movsize[0] = 3;
+  sb.movsize[1] = 4;
+  sb.movstep = 5;
+  sb.movtotal = 360;
+  sb.movaxis = 1;
+  sb.movfps = 25;
+  sb.movdpu = 72;
+  sb.movpix = 2;
+  sb.nosave = 1;
+  sb.autocalc = 0;
+  sb.txtfont.size = 11;
+  const int pars[4] = {40, 1, 2, 3};
+  std::copy(pars, pars + 4, sb.txtfont.par);
+  sb.txtfont.face = "Menlo";
+  sb.impext[19] = ".abc";
+  sb.impext[20] = ".xyz";
+  sb.impext[21] = ".qq";
+  cb.cursorfac = 1.25;
+  writederoda();
+  const std::vector<std::string> good = lines(slurp(d.path("DERODA")));
+  const std::size_t count = 32 + 96 - 1;  // line 34, the number of keywords
+  ASSERT_EQ(good[count], " 67");
+  const std::size_t win = count + 8;  // line 36, after seven keyword rows
+  ASSERT_EQ(good[win - 1], " DEFS FACE EMPI HOPE DMAT SKIP $H");
+  ASSERT_EQ(std::vector<std::string>(good.begin() + static_cast<long>(win), good.end()),
+            (std::vector<std::string>{" 21 22 523 424 1", " 31 32 633 434 0", " 41 42 743 444 1", " 51 52 853 454 0",
+                                      folder, " 2 0.250000 0.500000 0.750000 1.000000", " 61 62 963 464 1", " 7",
+                                      " 3.000000 4.000000 5.000000 360.000000 1 25 72 2 ", "1 0", " 11 40 1 2 3",
+                                      "Menlo", " .abc .xyz .qq", " 1.250000", " 3.000000"}));
+
+  // What the record after the keyword rows gives, field by field.
+  auto expect = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const Win& w : wins) EXPECT_EQ(std::vector<int>(w.w, w.w + 5), std::vector<int>(w.v, w.v + 5));
+    EXPECT_STREQ(sb.lastdir.c_str(), folder.c_str());
+    EXPECT_EQ(sb.paperid, 2);
+    EXPECT_EQ(std::vector<double>(sb.margins, sb.margins + 4), std::vector<double>(margins, margins + 4));
+    EXPECT_EQ(sb.impchoice, 7);
+    EXPECT_EQ((std::vector<double>{sb.movsize[0], sb.movsize[1], sb.movstep, sb.movtotal}),
+              (std::vector<double>{3, 4, 5, 360}));
+    EXPECT_EQ((std::vector<int>{sb.movaxis, sb.movfps, sb.movdpu, sb.movpix}), (std::vector<int>{1, 25, 72, 2}));
+    EXPECT_EQ(sb.nosave, 1);
+    EXPECT_EQ(sb.autocalc, 0);
+    EXPECT_EQ(sb.txtfont.size, 11);
+    EXPECT_EQ(std::vector<int>(sb.txtfont.par, sb.txtfont.par + 4), std::vector<int>(pars, pars + 4));
+    EXPECT_STREQ(sb.txtfont.face.c_str(), "Menlo");
+    EXPECT_STREQ(sb.impext[19].c_str(), ".abc");
+    EXPECT_STREQ(sb.impext[20].c_str(), ".xyz");
+    EXPECT_STREQ(sb.impext[21].c_str(), ".qq");
+    EXPECT_EQ(cb.cursorfac, 1.25);
+  };
+  auto first = [&](std::size_t n) { return std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(n)); };
+  auto without = [&](std::initializer_list<std::size_t> gone) {
+    std::vector<std::string> k;
+    for (std::size_t i = 0; i < all.size(); i++)
+      if (std::find(gone.begin(), gone.end(), i) == gone.end()) k.push_back(all[i]);
+    return k;
+  };
+  auto insertrow = [&](std::vector<std::string>& l, const std::string& row) {
+    l.insert(l.begin() + static_cast<long>(win), row);
+  };
+  const struct Row {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> damage;
+    std::vector<std::string> keys;
+  } rows[] = {
+      {"an eighth row of ten words, the count left at 67",
+       [&](auto& l) { insertrow(l, " AAAA BBBB CCCC DDDD EEEE FFFF GGGG HHHH IIII JJJJ"); }, all},
+      {"a count that ends inside the second row", [&](auto& l) { l[count] = " 15"; }, first(15)},
+      {"a count that ends inside the last row, with a row after it",
+       [&](auto& l) {
+         l[count] = " 65";
+         insertrow(l, " KKKK");
+       },
+       first(65)},
+      {"keywords that read as numbers",
+       [&](auto& l) { l[count + 1] = " 1234 .5AB DISP UNIT L.S. ACTA OMIT ANIS WGHT -7"; }, without({0, 1, 9})},
+      {"a row of five numbers among the rows the count calls for",
+       [&](auto& l) {
+         l[count] = " 72";
+         insertrow(l, " 1 2 3 4 5");
+       },
+       all},
+      {"a row of numbers added past the count", [&](auto& l) { insertrow(l, " 1234 5678"); }, all},
+      {"rows with a count of 0", [&](auto& l) { l[count] = " 0"; }, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::vector<std::string> damaged = good;
+    r.damage(damaged);
+    spilllines(d.path("DERODA"), damaged);
+    d.cfg->DeleteGroup("deroda");
+    nextstart(ui);  // no configuration copy: the text file is read
+    EXPECT_EQ(keys(), r.keys);
+    expect("read from the file");
+    cfgwritescr();  // the exit
+    nextstart(ui);
+    expect("read from the configuration the exit wrote");
+    EXPECT_EQ(keys(), r.keys);
+  }
+}
+
+// The grid's half extent is held in line 04 with six decimals and again in line 31
+// with five. A configuration without line 31 read, written at exit and read again gives
+// what it gave the first time, and what the second exit writes is what the first wrote:
+// before, the second read took the five decimals of the line 31 the first exit wrote
+// and the next line 04 differed. A line 31 that says otherwise still counts.
+TEST_F(DerodaTest, GridExtentReadsBackAsWrittenWithOrWithoutLine31)
+{
+  test::SettingsDir d("deroda-grid");
+  defaults(d);
+  cfgwritescr();
+  d.cfg->Write("deroda/line04", "4 4 4 4 0 0 1200.0000004 1500.551615");
+  d.cfg->DeleteEntry("deroda/line31");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1200.0);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+  cfgwritescr();
+  const auto written = d.entries("deroda");
+  wxString v;
+  ASSERT_TRUE(d.cfg->Read("deroda/line31", &v));
+  EXPECT_EQ(v.utf8_string(), "1200.00000 1500.55162 ");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1200.0);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+  cfgwritescr();
+  EXPECT_EQ(d.entries("deroda"), written);
+
+  d.cfg->Write("deroda/line31", "1300.5 1500.55162");
+  nextstart(ui);
+  EXPECT_EQ(sb.gridcen[0], 1300.5);
+  EXPECT_EQ(sb.gridcen[1], 1500.551615);
+}
+
 // The configuration copy, damaged: a count above the keywords its rows hold, a row
 // gone and a keyword with a control byte leave no empty slot and shift nothing: the
 // keywords are those the rows hold, in order, and what is written back reads back the

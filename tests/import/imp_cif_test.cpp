@@ -587,28 +587,114 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
     EXPECT_EQ(said[0], "Message|Space group symbol " + c.symbol +
                            " not in the tables - group taken from the symmetry "
                            "operators");
-    // Carried, the crystal takes the table's setting; else it keeps the file's symbol,
-    // and no Hall symbol reads back as its operators: the notice names what it keeps
-    // and what it lacks.
+    // Carried, the crystal takes the table's setting; else no Hall symbol reads back as
+    // its operators, and the file's symbol, which the program cannot read as a
+    // setting, is not kept either (it was, and saved as the crystal's): the notice
+    // says that it keeps none.
     if (c.carried) {
       EXPECT_EQ(said[1].rfind("Message|Space group 8 needs its standard setting", 0), 0u) << said[1];
     } else {
       EXPECT_EQ(said[1],
-                "Message|Unable to assign a Hall symbol: the group is P 1 (No. 1) in a non-standard cell or "
-                "origin, with the symbol " +
-                    c.symbol + ", and is used as given");
+                "Message|Unable to assign space-group symbols: the group is P 1 (No. 1) in a non-standard cell or "
+                "origin, and is used as given");
+      EXPECT_STREQ(cb.sghm.c_str(), "");
     }
     EXPECT_EQ(cb.sgnum, c.sgnum) << c.symbol;
     EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), c.pgsym) << c.symbol;
   }
-  // The same operators with the letter that fits are a group.
+  // The same symbol beside the obverse centring (2/3,1/3,1/3), which fits the letter R,
+  // is a group: R 1 of the Hall symbols, the obverse setting. The symbol, which says
+  // reverse, names another setting: it is not kept (it was), and the notice says so.
   const std::string obverse =
       cases[0].text.substr(0, cases[0].text.find("x,y,z")) + "x,y,z\nx+2/3,y+1/3,z+1/3\nx+1/3,y+2/3,z+2/3\n";
   EXPECT_EQ(import(obverse), (Said{"Message|Space group symbol R 1 (reverse) not in the tables - group taken from "
                                    "the symmetry operators",
+                                   "Message|Unable to assign a Hermann-Mauguin symbol: the group is P 1 (No. 1) in a "
+                                   "non-standard cell or origin, with the Hall symbol R 1, and is used as given",
                                    kAxes}));
   EXPECT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 1);
+  EXPECT_EQ(trimmed(cb.sghall.c_str()), "R 1");
+  EXPECT_STREQ(cb.sghm.c_str(), "");
+}
+
+// A Hermann-Mauguin symbol the tables do not hold, beside operators of another setting,
+// is not kept as the crystal's, on either road of the import options (it was, and saved
+// with the crystal): I -1 beside the operators of C 1 (with the Hall symbol C 1 or
+// without), C 1 1 2 beside those of C 1 2 1 with its 2-fold off the origin, P 21212(a)
+// (gemmi's P 2ab 2a) beside those of P 2nu 2. One that names their setting (A -1 beside
+// those of -A 1) is kept. The oracle, gemmi: the operations of the crystal's Hall and
+// Hermann-Mauguin symbols against the group of the block's operators, closed ("none"
+// for a symbol the crystal does not keep).
+TEST_F(CifTest, SymbolOutsideTheTablesNamesTheSettingOrNone)
+{
+  static const std::string kScript = std::string("import sys, gemmi\n") + dev::kPyGroupClosure + R"PY(
+def named(ops, group):
+    return 'same' if sorted(close(ops)) == sorted(group) else 'other'
+for line in open(sys.argv[1]).read().split('\n'):
+    if not line:
+        continue
+    texts, hall, hm = line.split('|')
+    group = close([gemmi.Op(t) for t in texts.split(';')])
+    verdict = ['hall', named(list(gemmi.symops_from_hall(hall)), group) if hall.strip() else 'none']
+    sg = gemmi.find_spacegroup_by_name(hm) if hm else None
+    verdict += ['symbol', 'none' if not hm else named(list(sg.operations()), group) if sg else 'unknown']
+    print(' '.join(verdict))
+)PY";
+  const std::string ortho =
+      "data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 90\n"
+      "_cell_angle_beta 90\n_cell_angle_gamma 90\n";
+  const std::string mono =
+      "data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 90\n"
+      "_cell_angle_beta 100\n_cell_angle_gamma 90\n";
+  struct Case {
+    std::string head;  // cell and symbols
+    std::vector<std::string> ops;
+    const char* verdict[2];  // symbol road, operators road
+  } cases[] = {
+      {ortho + "_symmetry_space_group_name_H-M 'I -1'\n",
+       {"x,y,z", "x+1/2,y+1/2,z"},
+       {"hall none symbol none", "hall none symbol none"}},
+      {ortho + "_symmetry_space_group_name_H-M 'I -1'\n_symmetry_space_group_name_Hall 'C 1'\n",
+       {"x,y,z", "x+1/2,y+1/2,z"},
+       {"hall same symbol none", "hall none symbol none"}},
+      {mono + "_symmetry_space_group_name_H-M 'C 1 1 2'\n",
+       {"x,y,z", "-x,y,-z+3/4", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+3/4"},
+       {"hall same symbol none", "hall same symbol none"}},
+      {ortho + "_symmetry_space_group_name_H-M 'P 21212(a)'\n",
+       {"x,y,z", "-x+3/4,-y+1/2,z+1/2", "x,-y,-z", "-x+3/4,y+1/2,-z+1/2"},
+       {"hall same symbol none", "hall same symbol none"}},
+      {ortho + "_symmetry_space_group_name_H-M 'A -1'\n",
+       {"x,y,z", "-x,-y,-z", "x,y+1/2,z+1/2", "-x,-y+1/2,-z+1/2"},
+       {"hall same symbol same", "hall same symbol same"}},
+  };
+  std::string lines, expected;
+  for (const Case& c : cases) {
+    std::string loop = "loop_\n_symmetry_equiv_pos_as_xyz\n", texts;
+    for (const std::string& op : c.ops) {
+      loop += "'" + op + "'\n";
+      texts += (texts.empty() ? "" : ";") + op;
+    }
+    for (int impsym : {0, 1}) {
+      SCOPED_TRACE(c.head + (impsym ? "operators road" : "symbol road"));
+      sb.impsym = impsym;
+      const Said said = import(c.head + loop);
+      ASSERT_TRUE(ok);
+      // A symbol not kept is said: the notice on the setting's symbols names only those
+      // the crystal keeps.
+      if (cb.sghm.empty()) {
+        const auto notice = std::find_if(said.begin(), said.end(), [](const std::string& m) {
+          return m.rfind("Message|Unable to assign ", 0) == 0 && m.find(", with the symbol") == std::string::npos;
+        });
+        EXPECT_NE(notice, said.end()) << (said.empty() ? "" : said.front());
+      }
+      lines += texts + "|" + cb.sghall.c_str() + "|" + cb.sghm.c_str() + "\n";
+      expected += std::string(c.verdict[impsym]) + "\n";
+    }
+  }
+  const std::string list = test::tempDir("cif-symbols") + "/crystals";
+  std::ofstream(list, std::ios::binary) << lines;
+  EXPECT_EQ(dev::runpython(kScript, "'" + list + "'").out, expected) << lines;
 }
 
 // The operator loop of a block: each operator with each centring translation added

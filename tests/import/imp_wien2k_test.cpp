@@ -2,7 +2,9 @@
 // bohr and on rhombohedral axes, the error code of each missing line group, hostile
 // files that leave the crystal as it was, and the developer tool on a public file and a
 // hand-written one with gemmi as the oracle of the groups.
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,8 +101,10 @@ TEST(Wien2kLines, LatticeCodeOfTheFirstThreeColumns)
     EXPECT_EQ(wien2klattice(c.line, static_cast<int>(std::string(c.line).size())), c.code) << c.line;
 }
 
-// The translation of a row is the multiple of 1/12 its digits round to, whatever its
-// first characters; the rotation follows it.
+// The rotation of a row, then its translation, read as the twelfths it is written as
+// (exactly, or cut or rounded to two decimals or more; TranslationsReadAsTwelfths
+// holds every such text against Python's decimals); the coefficients are -1, 0 or 1,
+// blank ones 0, whatever blanks stand in their two columns.
 TEST(Wien2kLines, OperatorRow)
 {
   struct Case {
@@ -115,18 +119,25 @@ TEST(Wien2kLines, OperatorRow)
       {"-1 0 0 0.91666667", "11/12-x"},
       {" 0 0 1 0.08333333", "1/12+z"},
       {" 0 0 1 0.4167", "5/12+z"},
+      {" 0 0 1 0.4166", "5/12+z"},  // cut: it was refused
+      {" 0 1 0 0.6666", "2/3+y"},
+      {" 0 1 0 0.666", "2/3+y"},
+      {" 0 1 0 0.33", "1/3+y"},  // two decimals tell every twelfth apart
+      {" 0 1 0 0.41", "5/12+y"},
+      {" 0 1 0-0.1666", "-1/6+y"},
       {" 0 0 1 1.00000000", "1+z"},
       {" 0 0 1 0.00000000", "+z"},
       {" 1 0 0 0.25000000", "1/4+x"},
-      {" 1 0 0 0.75000000", "3/4+x"},
+      {" 1 0 0 0.75", "3/4+x"},
+      {" 1 0 0 0.5", "1/2+x"},
       {" 0 1 0 0.33333333", "1/3+y"},
-      {" 0 1 0 0.66666667", "2/3+y"},
       {" 0 1 0 0.16666667", "1/6+y"},
       {" 0 1 0 0.83333333", "5/6+y"},
       {" 0 1 0-0.50000000", "-1/2+y"},
       {" 0 1 0-0.91666667", "-11/12+y"},
       {" 1-1 0 0.00000000", "+x-y"},
-      {" 2 0 0 0.5", "1/2"},
+      {"1 0 0 0.5", "1/2+x"},  // left in its columns
+      {"+1-0 0", "+x"},
       {" 1", "+x"},
       {"", ""},
   };
@@ -135,27 +146,98 @@ TEST(Wien2kLines, OperatorRow)
     EXPECT_EQ(wien2krow(c.line, static_cast<int>(std::string(c.line).size()), &fault), c.text) << c.line;
     EXPECT_EQ(fault, "") << c.line;
   }
-  // A translation that is no number, or no multiple of 1/12 to the digits written, is
-  // left out and named; it was taken by its first characters ("0.5x" as 1/2) or left
-  // out without a word.
+  // A translation that is no number, no multiple of 1/12 to its decimals, or too short
+  // to tell one twelfth from another, is left out and named (it was taken by its first
+  // characters, "0.5x" as 1/2, or left out without a word); so is a coefficient other
+  // than -1, 0 and 1 (it was read as 0 without a word).
+  const std::string few = "the translation %s has too few decimals to be read as a multiple of 1/12";
   const struct Fault {
     const char* line;
     const char* text;
-    const char* fault;
+    std::string fault;
   } faults[] = {
-      {" 1 0 0 0.3", "+x", "the translation 0.3 is not a multiple of 1/12"},
+      {" 1 0 0 0.3", "+x", strformat(few.c_str(), "0.3")},
+      {" 1 0 0 0.1", "+x", strformat(few.c_str(), "0.1")},
       {" 1 0 0 0.12500000", "+x", "the translation 0.12500000 is not a multiple of 1/12"},
       {" 1 0 0 0.87500000", "+x", "the translation 0.87500000 is not a multiple of 1/12"},
       {" 1 0 0 0.4200", "+x", "the translation 0.4200 is not a multiple of 1/12"},
+      {" 1 0 0 0.6668", "+x", "the translation 0.6668 is not a multiple of 1/12"},
       {"-1 0 0-0.09000000", "-x", "the translation -0.09000000 is not a multiple of 1/12"},
       {" 1 0 0 0.5x", "+x", "the translation 0.5x is not a number"},
       {" 1 0 0 1e300", "+x", "the translation 1e300 is not a multiple of 1/12"},
+      {" 1 0 0 1234567.5", "+x", "the translation 1234567.5 is not a multiple of 1/12"},
+      {" 2 0 0 0.5", "1/2", "the coefficient 2 of x is not -1, 0 or 1"},
+      {" 1-2 0 0.0", "+x", "the coefficient -2 of y is not -1, 0 or 1"},
+      {" 0 0 a 0.0", "", "the coefficient a of z is not -1, 0 or 1"},
+      {" 2 0 0 0.3", "", strformat(few.c_str(), "0.3") + " and the coefficient 2 of x is not -1, 0 or 1"},
   };
   for (const Fault& f : faults) {
     std::string fault;
     EXPECT_EQ(wien2krow(f.line, static_cast<int>(std::string(f.line).size()), &fault), f.text) << f.line;
     EXPECT_EQ(fault, f.fault) << f.line;
   }
+}
+
+// Every twelfth from -13/12 to 13/12 written with 0 to 11 decimals, cut and rounded,
+// and decimals that are no twelfth, against Python's decimal arithmetic: a text that is
+// a twelfth exactly reads as it at any decimals, one cut or rounded from a twelfth at
+// two decimals or more reads as that twelfth (no two twelfths share such a text), one
+// so cut or rounded at fewer has too few decimals, any other is no multiple of 1/12. P 31 2 1 written with 0.6666 and
+// 0.3333 was refused, and so was 1/6 as 0.1666, 5/12 as 0.4166, 11/12 as 0.9166.
+TEST(Wien2kLines, TranslationsReadAsTwelfths)
+{
+  static const char* kScript = R"PY(
+from fractions import Fraction
+from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, getcontext
+getcontext().prec = 60
+twelfths = [Fraction(k, 12) for k in range(-13, 14)]
+def written(f, n, mode):
+    d = (Decimal(f.numerator) / Decimal(f.denominator)).quantize(Decimal(1).scaleb(-n), rounding=mode)
+    return format(d, 'f')
+texts = set()
+for f in twelfths:
+    for n in range(12):
+        texts.add(written(f, n, ROUND_DOWN))
+        texts.add(written(f, n, ROUND_HALF_UP))
+texts |= {'0.4200', '0.1234', '0.3334', '0.6668', '0.125', '0.58', '-0.09', '0.0834', '0.9', '0.099', '2.0001'}
+for t in sorted(texts):
+    n = len(t.split('.')[1]) if '.' in t else 0
+    exact = [f for f in twelfths if Fraction(Decimal(t)) == f]
+    near = [f for f in twelfths if t in (written(f, n, ROUND_DOWN), written(f, n, ROUND_HALF_UP))]
+    if exact:
+        print(t, 'read', exact[0] if exact[0] else '')
+    elif near and n >= 2:
+        assert len(set(near)) == 1, t
+        print(t, 'read', near[0])
+    elif near:
+        print(t, 'few')
+    else:
+        print(t, 'not')
+)PY";
+  const dev::Run r = dev::runpython(kScript);
+  std::istringstream lines(r.out);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string text, verdict, twelfth;
+    words >> text >> verdict >> twelfth;
+    const std::string row = " 0 0 1" + std::string(text[0] == '-' ? "" : " ") + text;
+    std::string fault;
+    const std::string got = wien2krow(row.c_str(), static_cast<int>(row.size()), &fault);
+    if (verdict == "read") {
+      EXPECT_EQ(got, twelfth + "+z") << text;
+      EXPECT_EQ(fault, "") << text;
+    } else {
+      EXPECT_EQ(got, "+z") << text;
+      EXPECT_EQ(fault, "the translation " + text +
+                           (verdict == "few" ? " has too few decimals to be read as a multiple of 1/12"
+                                             : " is not a multiple of 1/12"))
+          << text;
+    }
+    count++;
+  }
+  EXPECT_GT(count, 300) << r.out;
 }
 
 // Title, lattice, number and symbol, cell in bohr, and operators after the atom blocks.
@@ -487,10 +569,28 @@ TEST_F(Wien2kTest, NumberSymbolAndOperatorsAreHeldTogether)
   }
 }
 
+// How a test file writes a translation of twelfths: as WIEN2K does ("%11.8f"), or to
+// some decimals, cut or rounded (half up), by integer arithmetic.
+struct Written {
+  enum class Way { Wien2k, Cut, Rounded } way = Way::Wien2k;
+  int decimals = 8;
+  std::string operator()(int twelfths) const
+  {
+    if (way == Way::Wien2k) return strformat("%11.8f", twelfths / 12.0);
+    long long scale = 1;
+    for (int k = 0; k < decimals; k++) scale *= 10;
+    const long long whole = std::abs(twelfths) * scale;
+    const long long units = way == Way::Cut ? whole / 12 : (2 * whole + 12) / 24;
+    std::string digits = std::to_string(units % scale);
+    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+    return (twelfths < 0 ? "-" : " ") + std::to_string(units / scale) + (decimals ? "." + digits : "");
+  }
+};
+
 // The rows of one operation written "x,y,z" with fractions ("-x,y+1/2,-z+5/12"), as
 // WIEN2K writes them: the coefficients of x, y and z in two columns each, then the
-// translation as "%11.8f"; then the index line.
-std::string wienrows(const std::string& op, int index)
+// translation (by default "%11.8f"); then the index line.
+std::string wienrows(const std::string& op, int index, const Written& written = {})
 {
   std::string out;
   std::size_t from = 0;
@@ -499,7 +599,7 @@ std::string wienrows(const std::string& op, int index)
     const std::string part = op.substr(from, to - from);
     from = to + 1;
     int coef[3] = {0, 0, 0};
-    double t = 0;
+    int twelfths = 0;
     int sign = 1;
     for (std::size_t k = 0; k < part.size(); k++) {
       const char ch = part[k];
@@ -511,12 +611,12 @@ std::string wienrows(const std::string& op, int index)
       } else {
         const std::size_t bar = part.find('/', k);
         const std::size_t end = part.find_first_of("+-xyz", bar);
-        t += sign * std::stod(part.substr(k, bar - k)) / std::stod(part.substr(bar + 1, end - bar - 1));
+        twelfths += sign * std::stoi(part.substr(k, bar - k)) * 12 / std::stoi(part.substr(bar + 1, end - bar - 1));
         sign = 1;
         k = (end == std::string::npos ? part.size() : end) - 1;
       }
     }
-    out += strformat("%2d%2d%2d%11.8f\n", coef[0], coef[1], coef[2], t);
+    out += strformat("%2d%2d%2d", coef[0], coef[1], coef[2]) + written(twelfths) + "\n";
   }
   return out + strformat("%8d\n", index);
 }
@@ -524,12 +624,12 @@ std::string wienrows(const std::string& op, int index)
 // A WIEN2K file of one site on the lattice type (its first three columns), the group
 // field from column 31, the cell line in bohr and the operations.
 std::string structfile(const std::string& lattice, const std::string& field, const std::string& cell,
-                       const std::vector<std::string>& ops)
+                       const std::vector<std::string>& ops, const Written& written = {})
 {
   std::string text =
       head(lattice + std::string(4 - lattice.size(), ' ') + "LATTICE,NONEQUIV.ATOMS:  1 " + field, cell) + kAtomBlock +
       strformat("%4d      NUMBER OF SYMMETRY OPERATIONS\n", static_cast<int>(ops.size()));
-  for (std::size_t k = 0; k < ops.size(); k++) text += wienrows(ops[k], static_cast<int>(k) + 1);
+  for (std::size_t k = 0; k < ops.size(); k++) text += wienrows(ops[k], static_cast<int>(k) + 1, written);
   return text;
 }
 
@@ -706,12 +806,108 @@ TEST_F(Wien2kTest, CrystalHasTheGroupAndSettingOfTheOperations)
   }
 }
 
-// An operation whose translation the reader cannot read (no number, or no multiple of
-// 1/12 to the digits written: 0.1234, 0.3, 1/8) is named with its line, and the file's
-// number and symbol give the group on both roads: P 1 21/c 1 (gemmi's). It was read
-// without its translation, and the group the rest gave overrode the file's, or the
-// symbol was taken without a word.
-TEST_F(Wien2kTest, UnreadableTranslationIsNamedAndOverridesNothing)
+// A symbol the tables do not hold beside operations of another setting is not kept as
+// the crystal's (it was, and saved with the crystal): I -1 beside the operations of
+// C 1, C 1 1 2 beside those of P 2ycw, P 21212(a) (gemmi's P 2ab 2a) beside those of
+// P 2nu 2; whichever road the import options ask for, the notice says that the crystal
+// keeps its Hall symbol alone. One that names the setting of the operations (A -1
+// beside those of -A 1) is kept, as it was. The oracle, gemmi: the operations of the
+// crystal's Hall symbol and of its Hermann-Mauguin symbol against the group of the
+// file's operations with the centring of its lattice type, closed.
+TEST_F(Wien2kTest, SymbolOutsideTheTablesNamesTheSettingOrNone)
+{
+  static const std::string kScript = std::string("import sys, gemmi\n") + dev::kPyGroupClosure + R"PY(
+shifts = {'P': [], 'C': ['1/2,1/2,0'], 'A': ['0,1/2,1/2'], 'B': ['1/2,0,1/2']}
+def named(ops, group):
+    return 'same' if sorted(close(ops)) == sorted(group) else 'other'
+for line in open(sys.argv[1]).read().split('\n'):
+    if not line:
+        continue
+    letter, texts, hall, hm = line.split('|')
+    ops = [gemmi.Op(t) for t in texts.split(';')]
+    ops += [gemmi.Op('x+%s,y+%s,z+%s' % tuple(s.split(','))) for s in shifts[letter]]
+    group = close(ops)
+    verdict = ['hall', named(list(gemmi.symops_from_hall(hall)), group) if hall.strip() else 'none']
+    sg = gemmi.find_spacegroup_by_name(hm) if hm else None
+    verdict += ['symbol', 'none' if not hm else named(list(sg.operations()), group) if sg else 'unknown']
+    print(' '.join(verdict))
+)PY";
+  const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
+  const std::string ortho = "  8.000000 10.000000 12.000000 90.000000 90.000000 90.000000";
+  const std::string fromops =
+      "Message|Space group symbol %s not in the tables - group taken from the symmetry operators";
+  const std::string hallonly =
+      "Message|Unable to assign a Hermann-Mauguin symbol: the group is %s (No. %d) in a "
+      "non-standard cell or origin, with the Hall symbol %s, and is used as given";
+  struct Case {
+    const char* lattice;  // WIEN2K's, and its centring letter
+    char letter;
+    const char* field;
+    std::string cell;
+    std::vector<std::string> ops;
+    Said notices;
+    const char* verdict;
+  } cases[] = {
+      {"CXY",
+       'C',
+       "1_I -1",
+       ortho,
+       {"x,y,z"},
+       {strformat(fromops.c_str(), "I -1"), strformat(hallonly.c_str(), "P 1", 1, "C 1")},
+       "hall same symbol none"},
+      {"P",
+       'P',
+       "3_C 1 1 2",
+       mono,
+       {"x,y,z", "-x,y,-z+3/4"},
+       {strformat(fromops.c_str(), "C 1 1 2"), strformat(hallonly.c_str(), "P 2", 3, "P 2ycw")},
+       "hall same symbol none"},
+      {"P",
+       'P',
+       "18_P 21212(a)",
+       ortho,
+       {"x,y,z", "-x+3/4,-y+1/2,z+1/2", "x,-y,-z", "-x+3/4,y+1/2,-z+1/2"},
+       {strformat(fromops.c_str(), "P 21212(a)"), strformat(hallonly.c_str(), "P 21 21 2", 18, "P 2nu 2")},
+       "hall same symbol none"},
+      {"CYZ",
+       'A',
+       "2_A -1",
+       ortho,
+       {"x,y,z", "-x,-y,-z"},
+       {strformat(fromops.c_str(), "A -1")},
+       "hall same symbol same"},
+  };
+  std::string lines, expected;
+  for (int impsym : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + ", impsym " + std::to_string(impsym));
+      sb.impsym = impsym;
+      const Said said = import(structfile(c.lattice, c.field, c.cell, c.ops));
+      ASSERT_TRUE(ok);
+      // Notices on the axes may come; those on the symbols say which the crystal keeps.
+      Said notices;
+      for (const std::string& m : said)
+        if (m.find("symbol") != std::string::npos || m.find("disagree") != std::string::npos) notices.push_back(m);
+      EXPECT_EQ(notices, c.notices);
+      std::string texts;
+      for (const std::string& op : c.ops) texts += (texts.empty() ? "" : ";") + op;
+      lines += std::string(1, c.letter) + "|" + texts + "|" + cb.sghall.c_str() + "|" + cb.sghm.c_str() + "\n";
+      expected += std::string(c.verdict) + "\n";
+    }
+  }
+  const std::string list = test::tempDir("wien2k-symbols") + "/crystals";
+  std::ofstream(list, std::ios::binary) << lines;
+  EXPECT_EQ(dev::runpython(kScript, "'" + list + "'").out, expected) << lines;
+}
+
+// An operation the reader cannot read is named with its line and the file's number and
+// symbol give the group on both roads: P 1 21/c 1 (gemmi's), one row of its second
+// operation (line 19) written with a translation that is no number, no multiple of
+// 1/12 to its decimals or too short to tell, a coefficient other than -1, 0 and 1, or
+// a rotation of no operation of a crystal. A translation was read without it and the
+// group the rest gave overrode the file's, or the symbol was taken without a word; a
+// coefficient was read as 0 and the operation named by its text alone.
+TEST_F(Wien2kTest, UnreadableOperationIsNamedAndOverridesNothing)
 {
   const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
   const std::string file =
@@ -720,36 +916,164 @@ TEST_F(Wien2kTest, UnreadableTranslationIsNamedAndOverridesNothing)
   ASSERT_NE(file.find(row), std::string::npos);
   ASSERT_EQ(test::gemminame("P21/c"), "14 -P 2ybc\n");
   const std::string said =
-      "Message|Symmetry operation 2 of the file cannot be read: the translation %s is not %s "
-      "in line 19 - group taken from the space-group symbol";
+      "Message|Symmetry operation 2 of the file cannot be read: %s - group taken from the space-group symbol";
+  const std::string line19 = "the %s in line 19";
   struct Case {
-    const char* translation;
-    std::string said;
+    const char* row;
+    std::string why;
   } cases[] = {
-      {" 0.12340000", strformat(said.c_str(), "0.12340000", "a multiple of 1/12")},
-      {" 0.30000000", strformat(said.c_str(), "0.30000000", "a multiple of 1/12")},
-      {" 0.3", strformat(said.c_str(), "0.3", "a multiple of 1/12")},
-      {" 0.12500000", strformat(said.c_str(), "0.12500000", "a multiple of 1/12")},
-      {" 0.5x", strformat(said.c_str(), "0.5x", "a number")},
+      {" 0 0-1 0.12340000", strformat(line19.c_str(), "translation 0.12340000 is not a multiple of 1/12")},
+      {" 0 0-1 0.30000000", strformat(line19.c_str(), "translation 0.30000000 is not a multiple of 1/12")},
+      {" 0 0-1 0.3",
+       strformat(line19.c_str(), "translation 0.3 has too few decimals to be read as a multiple of 1/12")},
+      {" 0 0-1 0.12500000", strformat(line19.c_str(), "translation 0.12500000 is not a multiple of 1/12")},
+      {" 0 0-1 0.5x", strformat(line19.c_str(), "translation 0.5x is not a number")},
+      {" 0 0-2 0.50000000", strformat(line19.c_str(), "coefficient -2 of z is not -1, 0 or 1")},
+      {" 0 0-1 0.4", "the translation 0.4 has too few decimals to be read as a multiple of 1/12 in line 19"},
+      {" 0 0 0 0.50000000", "its rotation is not that of a symmetry operation of a crystal in lines 17 to 19"},
+      {" 0 1 0 0.50000000", "its rotation is not that of a symmetry operation of a crystal in lines 17 to 19"},
   };
   for (int impsym : {0, 1}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.translation) + ", impsym " + std::to_string(impsym));
+      SCOPED_TRACE(std::string(c.row) + ", impsym " + std::to_string(impsym));
       sb.impsym = impsym;
       std::string text = file;
-      text.replace(text.find(row), 6 + 11, std::string(" 0 0-1") + c.translation);
-      EXPECT_EQ(import(text), Said{c.said});
+      text.replace(text.find(row), 6 + 11, c.row);
+      EXPECT_EQ(import(text), Said{strformat(said.c_str(), c.why.c_str())});
       ASSERT_TRUE(ok);
       EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", "14 -P 2ybc\n");
     }
   }
 }
 
+// A stray coefficient: B 1 1 2 on its B lattice (gemmi's 5), its 2-fold -x,-y,z
+// listed with its centring copy, a "2" in the x column of the z row of the first
+// (" 2 0 1 0.5"). The 2 was read as nothing without a word, the row as 1/2+z, and the
+// operations then did not fit the B lattice, which the message blamed. Now the
+// operation is named with its line and the file's group is kept. Pmmm (gemmi's 47)
+// named beside the number 14, one of its operations unreadable: the symbol gives the
+// group and the number is said to disagree with it (it went unmentioned).
+TEST_F(Wien2kTest, StrayCoefficientOverridesNothing)
+{
+  const std::string gamma = "  9.000000 11.000000 13.000000 90.000000 90.000000103.000000";
+  const std::string ortho = "  8.000000 10.000000 12.000000 90.000000 90.000000 90.000000";
+  ASSERT_EQ(test::gemminame("B 1 1 2"), "5 B 2\n");
+  ASSERT_EQ(test::gemminame("Pmmm"), "47 -P 2 2\n");
+  std::string b112 = structfile("CXZ", "5_B 1 1 2", gamma, {"x,y,z", "-x,-y,z", "-x+1/2,-y,z+1/2"});
+  const std::string zrow = " 0 0 1 0.00000000\n       2";  // line 19
+  ASSERT_NE(b112.find(zrow), std::string::npos);
+  b112.replace(b112.find(zrow), 17, " 2 0 1 0.50000000");
+  std::string pmmm =
+      structfile("P", "14_Pmmm", ortho, {"x,y,z", "-x,-y,z", "x,-y,-z", "-x,y,-z", "-x,-y,-z", "x,y,-z", "-x,y,z"});
+  const std::string yrow = "-1 0 0 0.00000000\n 0-1 0 0.00000000\n 0 0 1 0.00000000\n       2";  // lines 17-20
+  ASSERT_NE(pmmm.find(yrow), std::string::npos);
+  pmmm.replace(pmmm.find(yrow), yrow.size(), "-1 0 0 0.00000000\n 0-1 0 0.3\n 0 0 1 0.00000000\n       2");
+  const std::string unread =
+      "Message|Symmetry operation 2 of the file cannot be read: %s in line %d - group taken "
+      "from the space-group symbol";
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym);
+    sb.impsym = impsym;
+    const Said said = import(b112);
+    ASSERT_TRUE(ok);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], strformat(unread.c_str(), "the coefficient 2 of x is not -1, 0 or 1", 19));
+    for (const std::string& m : said) EXPECT_EQ(m.find("disagree"), std::string::npos) << m;
+    EXPECT_EQ(cb.sgnum, 5);
+
+    EXPECT_EQ(import(pmmm),
+              (Said{strformat(unread.c_str(),
+                              "the translation 0.3 has too few decimals to be read as a multiple of 1/12", 18),
+                    "Message|The space-group number 14 of the file disagrees with its symbol Pmmm (group 47) - group "
+                    "taken from the space-group symbol"}));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", "47 -P 2 2\n");
+  }
+}
+
+// Files of P 31 2 1 and P 61 2 2 (their operations gemmi's) and of P 1 21/c 1 at an
+// origin of its own (translations 1/12, 5/12, 7/12, 11/12), without a group field or
+// with the right one, their translations cut or rounded to 3, 4 or 6 decimals: the
+// crystal keeps the file's operations (gemmi's reading of the exact fractions) and has
+// their group (spglib's type of them, closed), and nothing is said of them. Without the
+// field nothing was imported; with it the operations were refused ("the translation
+// 0.6666 is not a multiple of 1/12") and the symbol gave the group.
+TEST_F(Wien2kTest, CutOrRoundedTranslationsGiveTheOperations)
+{
+  static const std::string kScript = std::string("import sys, gemmi, spglib, numpy\n") + dev::kPyGroupClosure + R"PY(
+for line in open(sys.argv[1]).read().split('\n'):
+    if not line:
+        continue
+    exact, stored = ([gemmi.Op(t).wrap() for t in part.split(';') if t] for part in line.split('|'))
+    group = list(close(exact).values())
+    rot = numpy.array([o.rot for o in group]) // gemmi.Op.DEN
+    tran = numpy.array([o.tran for o in group]) / gemmi.Op.DEN
+    number = spglib.get_spacegroup_type_from_symmetry(rot, tran)['number']
+    same = sorted(o.triplet() for o in exact) == sorted(o.triplet() for o in stored)
+    print('same' if same else 'differ', number)
+)PY";
+  const std::string hexagonal = "  9.000000  9.000000 10.000000 90.000000 90.000000120.000000";
+  const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
+  const std::string kept =
+      "Message|Unable to assign a Hermann-Mauguin symbol: the group is P 21/c (No. 14) in a non-standard cell or "
+      "origin, with the Hall symbol P 2ybcuw -1uw (-1 0 -1), and is used as given";
+  struct Case {
+    const char* lattice;
+    const char* field;
+    std::string cell;
+    std::vector<std::string> ops;
+    Said said;
+  } cases[] = {
+      {"H",
+       "152_P3121",
+       hexagonal,
+       {"x,y,z", "-y,x-y,z+1/3", "-x+y,-x,z+2/3", "y,x,-z", "x-y,-y,-z+2/3", "-x,-x+y,-z+1/3"},
+       {}},
+      {"H",
+       "178_P6122",
+       hexagonal,
+       {"x,y,z", "x-y,x,z+1/6", "-y,x-y,z+1/3", "-x,-y,z+1/2", "-x+y,-x,z+2/3", "y,-x+y,z+5/6", "-y,-x,-z+5/6",
+        "-x,-x+y,-z+2/3", "-x+y,y,-z+1/2", "y,x,-z+1/3", "x,x-y,-z+1/6", "x-y,-y,-z"},
+       {}},
+      {"P",
+       "14_P21/c",
+       mono,
+       {"x,y,z", "-x+1/12,y+1/2,-z+7/12", "-x-11/12,-y,-z+1/12", "x,-y+1/2,z+1/2"},
+       {"Message|Off-origin inversion detected", kept}},
+  };
+  using Way = Written::Way;
+  const Written writings[] = {{Way::Cut, 3}, {Way::Cut, 4}, {Way::Cut, 6}, {Way::Rounded, 3}, {Way::Rounded, 4}};
+  std::string lines;
+  std::vector<int> numbers;
+  for (const Case& c : cases) {
+    for (const Written& w : writings) {
+      for (const std::string& field : {std::string(), std::string(c.field)}) {
+        SCOPED_TRACE(std::string(c.field) + (w.way == Way::Cut ? " cut to " : " rounded to ") +
+                     std::to_string(w.decimals) + (field.empty() ? ", no field" : ", with its field"));
+        const std::string text = structfile(c.lattice, field, c.cell, c.ops, w);
+        EXPECT_EQ(import(text), c.said);
+        ASSERT_TRUE(ok);
+        for (const std::string& op : c.ops) lines += op + ";";
+        lines += "|";
+        for (int k = 1; k <= cb.nsymxyz; k++) lines += std::string(cb.symxyz(k).c_str()) + ";";
+        lines += "\n";
+        numbers.push_back(cb.sgnum);
+      }
+    }
+  }
+  const std::string list = test::tempDir("wien2k-cut") + "/ops";
+  std::ofstream(list, std::ios::binary) << lines;
+  const dev::Run r = dev::runpython(kScript, "'" + list + "'");
+  std::string expected;
+  for (int n : numbers) expected += "same " + std::to_string(n) + "\n";
+  EXPECT_EQ(r.out, expected);
+}
+
 // The developer tool on the fixtures. The cells by hand:
 //   7.754003 bohr x 0.529177208 = 4.10324 Angstrom;
 //   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom;
 //   6.026337 bohr = 3.18900 Angstrom, 9.798230 bohr = 5.18500 Angstrom (GaN, its angles
-//   written 0 on the H lattice).
+//   written 0 on the H lattice); 9 bohr = 4.76259 Angstrom, 10 bohr = 5.29177 Angstrom.
 TEST(VxImportWien2k, Fixtures)
 {
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
@@ -770,6 +1094,10 @@ TEST(VxImportWien2k, Fixtures)
       {"gan-hexagonal.struct", "0",
        "status 0\ntitle GaN wurtzite, hand-written layout\ncell 3.189 3.189 5.185 90 90 120\n"
        "spacegroup 186 - P 6c -2c\natoms 2\nforms 3\n"},
+      // Translations cut to four decimals and no group field: nothing was imported.
+      {"p3121-cut.struct", "1",
+       "status 0\ntitle P 31 2 1 quartz-like, translations cut to 4 decimals, no group \n"
+       "cell 4.76259 4.76259 5.29177 90 90 120\nspacegroup 152 - P 31 2\"\natoms 1\nforms 2\n"},
   };
   for (const Case& c : cases) {
     const test::ImportRun r = test::vximport(19, data + c.file, std::string(" --impsym ") + c.impsym);
@@ -781,6 +1109,7 @@ TEST(VxImportWien2k, Fixtures)
   EXPECT_EQ(test::gemminame("P42/mnm"), "136 -P 4n 2n\n");
   EXPECT_EQ(test::gemminame("P63mc"), "186 P 6c -2c\n");
   EXPECT_EQ(gemmigroup(data + "rutile.struct"), "136 -P 4n 2n\n");
+  EXPECT_EQ(gemmigroup(data + "p3121-cut.struct"), "152 P 31 2\"\n");
 }
 
 }  // namespace

@@ -166,15 +166,21 @@ TEST_F(OperatorFiles, FixturesImportAsTheGroupOfTheirOperators)
 }
 
 // An operator that cannot be read is named as the file wrote it, whatever its
-// separators: whole up to 512 characters, a longer one by its first 80 and its length
-// (it was named whole, as long as the line that held it); the import is refused when
-// the operators give the group.
+// separators: whole up to 512 bytes, a longer one by its first 80 and its length in
+// characters (it was named whole, as long as the line that held it; then its length
+// was counted in bytes); the import is refused when the operators give the group.
 TEST_F(OperatorFiles, UnreadableOperatorsAreNamedWhole)
 {
   std::string longop = "-x";
   for (int k = 0; k < 950; k++) longop += "+0";
   longop += ",y,-z+1/24";
   ASSERT_EQ(longop.size(), 1912u);
+  // 5 characters of one byte and 509 of two (e acute): 514 characters in 1023 bytes,
+  // named by its first 79 bytes (80 would split a character) and its characters (it
+  // was named as of 1023).
+  std::string accented = "x,y,z";
+  for (int k = 0; k < 509; k++) accented += "\xC3\xA9";
+  ASSERT_EQ(accented.size(), 1023u);
   type = 3;
   const std::string head =
       "data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 90\n_cell_angle_beta 100\n"
@@ -185,6 +191,7 @@ TEST_F(OperatorFiles, UnreadableOperatorsAreNamedWhole)
       {"-x;y+1/2;-z+1/24", "the translation 1/24 is not a multiple of 1/12"},
       {longop, "the translation 1/24 is not a multiple of 1/12", longop.substr(0, 80) + "... (1912 characters)"},
       {"-x;y+1/2;-z+1/2;1", "it has 4 parts, not 3"},
+      {accented, "unexpected byte 0xC3 in its third part", accented.substr(0, 79) + "... (514 characters)"},
       {"-x+0.000000,y+0.500000,-z+0.041667", "the translation 0.041667 is not a multiple of 1/12"},
       {"-x+0.000000,y+0.500000,-z+0.500000,", "it has 4 parts, not 3"},
   };

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "core/timedate.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "draw/device.h"
@@ -34,6 +36,7 @@
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
+#include "support/gsseams.h"
 #include "support/samples.h"
 
 namespace vx::test {
@@ -412,6 +415,44 @@ TEST_F(EpsTest, StereonetCirclesAreDrawnAloneAsTheRasterDrawsThem)
     fs::create_directories(shots);
     fs::copy_file(target + ".pgm", std::string(shots) + "/stereonet-eps.pgm", fs::copy_options::overwrite_existing);
     EXPECT_EQ(savepng(raster, (std::string(shots) + "/stereonet-raster.png").c_str()), 1);
+  }
+}
+
+// A face that the other bodies of a twin or an intergrowth cut into pieces is filled as
+// its pieces alone: ghostscript, which paints every pixel a fill touches, draws no line
+// of the face's colour from one piece to another across the faces in front of it
+// (the topaz trilling's intercrystal faces and the rutile needles on hematite).
+TEST_F(EpsTest, FacesCutIntoPiecesPaintNoSeamAcrossTheFacesInFront)
+{
+  struct Row {
+    const char* name;
+    std::function<::testing::AssertionResult()> open;
+  } rows[] = {
+      {"rutile-on-hematite", [] { return test::loadsample("rutile-on-hematite.vxm"); }},
+      {"topaz-trilling",
+       [] {
+         ::testing::AssertionResult read = test::readsample("topaz.vxm");
+         if (!read) return read;
+         // Interpenetration with intercrystal edges: rotations 120 and 240 about [100].
+         dev::setlaws({{2, {1, 0, 0}, 120, 0}, {2, {1, 0, 0}, 240, 0}}, 2);
+         calcxtl();
+         return sb.iabort == 0 && cb.nxtl == 3 ? ::testing::AssertionSuccess()
+                                               : ::testing::AssertionFailure() << "the trilling is not calculated";
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(r.open());
+    cb.shadeon = 1;
+    sb.hidelines = 1;
+    sb.psmono = 0;
+    target = dir + "/" + r.name + ".eps";
+    writeframe();
+    EXPECT_EQ(ui.count("message"), 0);
+    const test::GsSeams g = test::gsseams(target, 600, std::string("eps-") + r.name);
+    ASSERT_TRUE(g.ok) << g.error;
+    EXPECT_GT(g.colours, 10) << "the faces are not shaded";
+    EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
   }
 }
 

@@ -6,13 +6,14 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "draw/device.h"
+#include "draw/pngfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/bands.h"
@@ -40,6 +43,7 @@
 #include "support/fixture.h"
 #include "support/pngdecode.h"
 #include "support/samples.h"
+#include "view3d/render.h"
 
 namespace vx {
 namespace {
@@ -176,6 +180,7 @@ TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
   sb.maxmem = 1;
   sb.prcolor = 1;
   sb.prbackgr = 1;
+  sb.devresx = 72;  // a page of 72 dots per inch: the edges one dot wide
   watcherrors();
   const int fw = 130, fh = 70;
   const double x = 10.5, y = 3.4;  // rounded half away from zero: 11 and 3
@@ -230,6 +235,88 @@ TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
   for (const auto& p : probes)
     EXPECT_EQ(page.rgb(x0 + p[0], y0 + p[1]) & 0xF8F8F8u, kBackground & 0xF8F8F8u) << p[0] << "," << p[1];
   EXPECT_GT(componentdiff(page.rgb(x0 + fw / 2, y0 + fh / 2), kBackground), 20) << "no crystal in the middle";
+}
+
+// The widths of the runs of the edges' colour along row y of a picture: red where
+// its red clearly leads (lines are drawn in pure red on a blue background; a printed
+// band keeps 5 bits of each component).
+std::vector<int> redruns(const qd::Raster& r, int y)
+{
+  std::vector<int> runs;
+  int run = 0;
+  for (int x = 0; x <= r.width(); x++) {
+    const std::uint32_t c = x < r.width() ? r.rgb(x, y) : 0;
+    const int red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
+    if (x < r.width() && red > 150 && green < 90 && blue < 90) {
+      run++;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+// The printed OpenGL view's edges are as wide on paper as on the screen. The halite's
+// edges as red lines alone (no faces, no rods), on the screen at 72 pixels per inch
+// and printed at 288 dots per inch in a frame four times as large, so the same
+// picture: the cube's upright edges cross the middle row, and each of the screen's
+// pixels of width is 288 / 72 = 4 dots of the print. Edges of the thinnest width (one
+// pixel on the screen) and of 3/72 inch (3 pixels).
+TEST_F(GlBandTest, PrintedEdgesAreAsWideAsOnTheScreen)
+{
+  halite(kDrawGL);
+  cb.glfaces = 0;
+  cb.glcyl = 0;
+  cb.colfront = cb.colback = rgbpack(255, 0, 0);
+  sb.prcolor = 1;
+  sb.prbackgr = 1;
+  constexpr int kW = 160, kH = 120;  // the screen's picture, pixels
+  constexpr int kScale = 288 / 72;
+  struct Width {
+    const char* what;
+    double inches;
+  } widths[] = {{"thinnest", 0}, {"3/72 inch", 3.0 / 72}};
+  for (const Width& w : widths) {
+    SCOPED_TRACE(w.what);
+    cb.linewscr = cb.linewout = w.inches;
+
+    sb.outmode = kOutScreen;
+    sb.scrres = 72;
+    sb.drawwh[0] = kW;
+    sb.drawwh[1] = kH;
+    sb.xcen = kW / 2.0;
+    sb.ycen = kH / 2.0;
+    qd::Raster screen;
+    ASSERT_TRUE(screen.create(kW, kH, 32));
+    ASSERT_TRUE(glrenderbitmap(screen.pixels(), screen.rowbytes(), 32));
+
+    Restore device(sb.mono, sb.curmono, sb.devresx, sb.devaspect, sb.scrres, sb.offscreen, sb.devcode, sb.outmode,
+                   sb.landscape, sb.devdash, sb.prland);
+    setprinterdevice(288);
+    qd::Raster page;
+    ASSERT_TRUE(page.create(kW * kScale, kH * kScale, 32));
+    {
+      qd::RasterPort port(page);
+      PortScope scope(&port);
+      ASSERT_TRUE(printbandsgl(kW * kScale, kH * kScale, 0, 0));
+    }
+    // VORIX_SHOTS=FOLDER keeps both pictures to look at.
+    if (const char* shots = std::getenv("VORIX_SHOTS")) {
+      const std::string stem = std::string(shots) + "/gledges-" + std::to_string(std::lround(w.inches * 72));
+      EXPECT_EQ(savepng(screen, (stem + "-screen.png").c_str()), 1);
+      EXPECT_EQ(savepng(page, (stem + "-print.png").c_str()), 1);
+    }
+    const std::vector<int> onscreen = redruns(screen, kH / 2);
+    const std::vector<int> printed = redruns(page, kH * kScale / 2);
+    ASSERT_GE(onscreen.size(), 2u) << "the upright edges cross the middle row";
+    ASSERT_EQ(printed.size(), onscreen.size());
+    // The narrowest run is an upright edge: its width across.
+    const int s = *std::min_element(onscreen.begin(), onscreen.end());
+    const int p = *std::min_element(printed.begin(), printed.end());
+    EXPECT_EQ(s, std::max(1, static_cast<int>(std::lround(w.inches * 72))));
+    EXPECT_NEAR(p, s * kScale, 1) << "screen " << s << " pixels";
+  }
 }
 
 // The raster file of draw mode 2 is rendered off screen: a PNG of the frame, the

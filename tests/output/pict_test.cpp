@@ -24,6 +24,7 @@
 #include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "dialogs/output/pict_data.h"
 #include "draw/device.h"
@@ -34,6 +35,7 @@
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
+#include "support/gsseams.h"
 #include "support/pictwalk.h"
 #include "support/pngdecode.h"
 #include "support/samples.h"
@@ -314,6 +316,53 @@ TEST_F(PictTest, VectorPictIsPictureOpcodesThatLibreOfficeDraws)
   ASSERT_EQ(size.size(), 2u);
   EXPECT_GT(size[0], 40) << "LibreOffice drew a blank picture";
   EXPECT_GT(size[1], 40) << "LibreOffice drew a blank picture";
+}
+
+// A face that the other bodies of a twin or an intergrowth cut into pieces is a
+// polygon for each piece. LibreOffice keeps each polygon of a picture as one outline
+// (its PDF fills it so), and ghostscript paints every pixel a fill of the PDF touches:
+// a polygon that joined the pieces would draw a line of the face's colour from one
+// to the next across the faces in front of it.
+TEST_F(PictTest, FacesCutIntoPiecesPaintNoSeamInLibreOffice)
+{
+  const char* names[] = {"rutile-on-hematite", "topaz-trilling"};
+  std::string picts;
+  for (const std::string name : names) {
+    SCOPED_TRACE(name);
+    startup();
+    if (name == "topaz-trilling") {
+      ASSERT_TRUE(test::readsample("topaz.vxm"));
+      // Interpenetration with intercrystal edges: rotations 120 and 240 about [100].
+      dev::setlaws({{2, {1, 0, 0}, 120, 0}, {2, {1, 0, 0}, 240, 0}}, 2);
+      calcxtl();
+      ASSERT_EQ(cb.nxtl, 3);
+    } else {
+      ASSERT_TRUE(test::loadsample(name + ".vxm"));
+    }
+    cb.shadeon = 1;
+    cb.labels = 0;
+    sb.hidelines = 1;
+    sb.pictres = 150;
+    sb.pictmono = sb.curmono = 0;
+    target = dir + "/" + name + ".pict";
+    writevectorpict(0, 600, 600);
+    EXPECT_TRUE(messages().empty());
+    keep(target);
+    picts += " '" + target + "'";
+  }
+  const std::string profile = test::tempDir("pict-soffice-profile");
+  const auto run = dev::runcommand("cd '" + dir + "' && soffice -env:UserInstallation=file://" + profile +
+                                   " --headless --convert-to pdf --outdir '" + dir + "'" + picts + " >/dev/null 2>&1");
+  ASSERT_TRUE(run.ok) << "LibreOffice could not convert the pictures";
+  for (const std::string name : names) {
+    SCOPED_TRACE(name);
+    const std::string pdf = dir + "/" + name + ".pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const test::GsSeams g = test::gsseams(pdf, 300, "pict-" + name);
+    ASSERT_TRUE(g.ok) << g.error;
+    EXPECT_GT(g.colours, 10) << "the faces are not shaded";
+    EXPECT_EQ(g.seams, 0) << "seam pixels, the first at " << g.x << ", " << g.y << " of " << g.w << " x " << g.h;
+  }
 }
 
 TEST_F(PictTest, AFileIsTheClipboardPictureAfter512ZeroBytes)

@@ -56,11 +56,6 @@ void testdrawing(Raster& r)
   port.drawstring("(100)");
 }
 
-std::string builddir()
-{
-  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
-}
-
 class Png : public ModelTest {};
 
 TEST_F(Png, RoundTripKeepsEveryPixelAndPassesPngcheck)
@@ -68,10 +63,15 @@ TEST_F(Png, RoundTripKeepsEveryPixelAndPassesPngcheck)
   Raster r;
   ASSERT_TRUE(r.create(200, 125, 32));
   testdrawing(r);
-  // kept in the build tree to be looked at
-  const std::string path = builddir() + "/qd_testdrawing.png";
+  const std::string path = tempDir("png") + "/qd_testdrawing.png";
   ASSERT_EQ(savepng(r, path.c_str()), 1);
   EXPECT_EQ(ui.count("message"), 0);
+  // With VORIX_SHOTS set to a folder the picture is also kept there, to be looked at.
+  if (const char* shots = std::getenv("VORIX_SHOTS")) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, std::string(shots) + "/qd_testdrawing.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
 
   png_image img{};
   img.version = PNG_IMAGE_VERSION;

@@ -239,6 +239,28 @@ TEST(RasterPort, PolygonCoversPixelsWithCentresInside)
   }
 }
 
+// A polygon of several loops: a square with a hole run the same way round and a piece
+// apart, each loop closed by its first point. The even-odd rule leaves the hole open,
+// and no pixel between the pieces is painted.
+TEST(RasterPort, LoopsArePaintedAsOneShapeByTheEvenOddRule)
+{
+  const Point pts[] = {{0, 0},  {20, 0}, {20, 20}, {0, 20}, {0, 0},   {5, 5},   {15, 5}, {15, 15},
+                       {5, 15}, {5, 5},  {25, 5},  {35, 5}, {35, 10}, {25, 10}, {25, 5}};
+  const int counts[] = {5, 5, 5};
+  Pixels expected = block(0, 0, 20, 20);
+  for (const auto& p : block(5, 5, 15, 15)) expected.erase(p);
+  for (const auto& p : block(25, 5, 35, 10)) expected.insert(p);
+  Raster painted = blank(40, 24);
+  Raster filled = blank(40, 24);
+  RasterPort pp(painted);
+  pp.rgbforecolor(red);
+  pp.paintpolys(pts, counts, 3);
+  RasterPort fp(filled);
+  fp.fillpolys(pts, counts, 3, patblack);
+  EXPECT_EQ(inked(painted), expected);
+  EXPECT_EQ(inked(filled), expected);
+}
+
 TEST(RasterPort, ClipAndOriginWorkInLocalCoordinates)
 {
   Raster r = blank(20, 20);

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "core/crystal_block.h"
-#include "core/tolerances.h"
+#include "support/sweep_tolerances.h"
 
 namespace vx::test {
 
 namespace {
 
-constexpr double kOn = 1e-6;         // a point on a plane, or inside a crystal
-constexpr double kStrict = 1e-5;     // a point strictly inside a crystal: beyond all its planes by more
-constexpr double kShortest = 1e-6;   // a shorter piece of a line is none
-constexpr double kThrough = 1e-9;    // a plane through an end the planes give (their rounding)
-constexpr double kNearEnd = 1e-4;    // the farthest a corner may lie from the end of a crossing it stands for
-constexpr double kAlong = 1e-3;      // a line runs along a plane: the sine of their angle at most
-constexpr double kTurnShift = 1e-7;  // the shift of a plane at a point by the laws' turns, per unit of its distance
+constexpr double kOn = 1e-6;                     // a point on a plane, or inside a crystal
+constexpr double kSamePlane = kOracleSamePlane;  // two faces lie in one plane: normals and distances within
+constexpr double kStrict = kOracleStrict;        // a point strictly inside a crystal: beyond all its planes by more
+constexpr double kShortest = 1e-6;               // a shorter piece of a line is none
+constexpr double kThrough = 1e-9;                // a plane through an end the planes give (their rounding)
+constexpr double kNearEnd = 1e-4;   // the farthest a corner may lie from the end of a crossing it stands for
+constexpr double kSlantEnd = 1e-3;  // the same where the planes of the end meet at a slant
+constexpr double kAlong = 1e-3;     // a line runs along a plane: the sine of their angle at most
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 
@@ -92,23 +93,23 @@ bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point
   return lo < hi;
 }
 
-// The touch distance of the engine: kCutTouch of the largest face distance, at least 1.
+// The touch distance of the cut: kOracleTouch of the largest face distance, at least 1.
 double touchof(const FacePlanes& planes)
 {
-  double touch = kCutTouch;
-  for (const Plane& g : planes) touch = std::max(touch, kCutTouch * std::fabs(g.d));
+  double touch = kOracleTouch;
+  for (const Plane& g : planes) touch = std::max(touch, kOracleTouch * std::fabs(g.d));
   return touch;
 }
 
 // The crossings of expectedCrossings, of pieces longer than shortest. A piece lies
 // strictly inside a further crystal beyond all its planes by more than kStrict, and
-// by kStrict plus (deeper > 0) or less (deeper < 0) the shift of the laws' turns at
-// the piece's ends: the program's planes, turned with its seven-digit pi, put a point
-// of the piece that much deeper or less deep, so that a piece inside by kStrict within
-// that shift may be cut away or kept. Likewise an end of a piece within the touch
-// distance of a further face's plane, or just beyond it, by less than the shift of the
-// turns there (below) is none of its points (deeper > 0) or one (deeper < 0).
-std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, int deeper = 0)
+// by kStrict plus (deeper > 0) or less (deeper < 0) the rounding of the planes at the
+// piece's ends: the program's planes, turned as the oracle's to their rounding, put a
+// point of the piece that much deeper or less deep, so that a piece inside by kStrict
+// within that rounding may be cut away or kept. Likewise an end of a piece within the
+// touch distance of a further face's plane, or just beyond it, by less than the
+// rounding there (below) is none of its points (deeper > 0) or one (deeper < 0).
+std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, double known, int deeper = 0)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
@@ -160,7 +161,7 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
         const Point x = along(p0, u, t);
         reach = std::max(reach, std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]));
       }
-      const double strict = kStrict + deeper * kTurnShift * reach;
+      const double strict = kStrict + deeper * known * reach;
       std::vector<Span> pieces{{t0, t1, h0, h1}};
       for (int x = 1; x <= cb.nxtl; x++) {
         if (x == xa || x == xb) continue;
@@ -180,8 +181,8 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
       }
       // A piece on a further face of either crystal is none: one along the face, which
       // runs along an edge of that crystal or across one of its faces (faces of two
-      // crystals in one plane, turned by a law, agree to some 1e-8): the face's plane
-      // holds the line within the shift of the turns, and the line runs along the
+      // crystals in one plane, turned by a law, agree to their rounding): the face's
+      // plane holds the line within the rounding, and the line runs along the
       // plane; and one whose two ends lie within the touch distance of the face's
       // plane, which the engine takes for points of the plane (a piece that short,
       // where it crosses the face, is a point of the face to it). A short piece that
@@ -190,9 +191,9 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
       // is loose: the faces of individuals a little apart in size stand that far apart,
       // and the program may take the two planes for one.
       // The program's end of a piece is where its planes of a, b and the face h that
-      // ends it meet, each within the shift of the turns of the test's: n(g) = ca n(a)
-      // + cb n(b) + ch n(h) puts it off the plane of a further face g by the test's end's
-      // distance within (|ca| + |cb| + |ch| + 1) shifts (g's own shift the 1), at most
+      // ends it meet, each within the rounding of the oracle's: n(g) = ca n(a) + cb n(b)
+      // + ch n(h) puts it off the plane of a further face g by the oracle's end's
+      // distance within (|ca| + |cb| + |ch| + 1) roundings (g's own the 1), at most
       // kOn. An end within that band of the touch distance may be a point of g to the
       // program or not: deeper > 0 takes it for none, deeper < 0 for one.
       auto band = [&](const Point& e, int h, int f) {
@@ -206,12 +207,12 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
         const double d = det(na, nb, nh);
         if (!(std::fabs(d) > 1e-12)) return kOn;
         const double sum = std::fabs(det(ng, nb, nh)) + std::fabs(det(na, ng, nh)) + std::fabs(det(na, nb, ng));
-        const double shift = kTurnShift * std::max(1.0, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
+        const double shift = known * std::max(1.0, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
         return std::min(kOn, shift * (1 + sum / std::fabs(d)));
       };
       for (const Span& s : pieces) {
         const Point p = along(p0, u, s.t0), q = along(p0, u, s.t1), mid = along(p0, u, (s.t0 + s.t1) / 2);
-        const double shift = kTurnShift * std::max(1.0, std::sqrt(mid[0] * mid[0] + mid[1] * mid[1] + mid[2] * mid[2]));
+        const double shift = known * std::max(1.0, std::sqrt(mid[0] * mid[0] + mid[1] * mid[1] + mid[2] * mid[2]));
         bool onother = false, loose = false;
         for (int x : {xa, xb})
           for (int f : byxtl[static_cast<size_t>(x - 1)]) {
@@ -220,7 +221,14 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
             const bool touches =
                 side(g, p) > -(touch - deeper * band(p, s.h0, f)) && side(g, q) > -(touch - deeper * band(q, s.h1, f));
-            if ((runs && side(g, mid) > -shift) || touches) onother = true;
+            // A face of one crystal in the plane of the other's face (normals and
+            // distances within kSamePlane, the program's own test of one plane) makes
+            // the line that crystal's own edge.
+            const Plane& other = planes[static_cast<size_t>((x == xa ? b : a) - 1)];
+            const bool oneplane =
+                std::fabs(g.d - other.d) <= kSamePlane && std::fabs(g.n[0] - other.n[0]) <= kSamePlane &&
+                std::fabs(g.n[1] - other.n[1]) <= kSamePlane && std::fabs(g.n[2] - other.n[2]) <= kSamePlane;
+            if ((runs && side(g, mid) > -shift) || touches || oneplane) onother = true;
             if (runs && side(g, mid) > -kOn) loose = true;
           }
         if (!onother) out.push_back({a, b, p, q, loose});
@@ -231,14 +239,14 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, i
 
 }  // namespace
 
-std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
+std::vector<Crossing> expectedCrossings(const FacePlanes& planes, double known)
 {
-  std::vector<Crossing> out = crossingsOver(planes, kShortest);
+  std::vector<Crossing> out = crossingsOver(planes, kShortest, known);
   out.erase(std::remove_if(out.begin(), out.end(), [](const Crossing& s) { return s.loose; }), out.end());
   return out;
 }
 
-std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
+std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max, double known)
 {
   std::vector<std::string> out;
   auto fault = [&](const char* fmt, auto... v) {
@@ -269,14 +277,13 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
               -beyond(planes, byxtl[static_cast<size_t>(x0 - 1)], x));
   };
   // An individual's own corner lies on the faces it names, its own and any of another
-  // crystal. It is the main crystal's corner turned by the program's law (its seven-
-  // digit pi), on the program's planes: those lie off the test's, turned exactly, by
-  // up to the shift of the turns at the corner (kTurnShift per unit of its distance
-  // from the centre, beyond kOn where the corners of a long crystal lie farther out
-  // than 10).
+  // crystal. It is the main crystal's corner turned by the program's law, on the
+  // program's planes: those lie off the planes given by up to known per unit of its
+  // distance from the centre (beyond kOn where the corners of a long crystal lie far
+  // out).
   for (int c = 1; c <= std::min(cb.ncornind, cb.ncorn); c++) {
     const Point x = corner(c);
-    const double on = kOn + kTurnShift * std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+    const double on = kOn + known * std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
     for (int s = 1; s <= cb.cornnf(c); s++) {
       const int f = cb.cornface(s, c);
       if (f < 1 || f > nface) continue;
@@ -298,7 +305,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // Each expected crossing is one edge from end to end; no edge is left over. Faces of
   // two crystals in one plane, looking the same way, are one face to an edge on them:
   // each face stands for the first face in its plane (first). Planes that agree within
-  // the shift of the laws' turns are one plane; those that agree within kOn only may
+  // known are one plane; those that agree within kOn only may
   // be one plane or two (individuals a little apart in size), and stand for the first
   // such face in nearplane only: the crossings on each are expected apart, an edge on
   // either face may stand for one of them, and one may stand for both.
@@ -319,7 +326,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     }
     return first;
   };
-  const std::vector<int> first = firstin(kTurnShift, true, kTurnShift);
+  const std::vector<int> first = firstin(known, true, known);
   const std::vector<int> nearplane = firstin(kOn, false, kOn);
   auto same = [&](int e, const Crossing& s) {
     auto rep = [&](int f) { return f >= 1 && f <= nface ? nearplane[static_cast<size_t>(f)] : f; };
@@ -328,7 +335,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   };
   std::vector<Crossing> want;
   const double touch = touchof(planes);
-  for (const Crossing& s : crossingsOver(planes, touch)) {
+  for (const Crossing& s : crossingsOver(planes, touch, known)) {
     bool again = false;
     for (const Crossing& w : want)
       again = again ||
@@ -342,7 +349,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // planes cross, and one edge on them runs there. A piece that lies within the others
   // on faces in its two planes (shortest first, within kNearEnd) is no edge of its own:
   // an edge from end to end of it is allowed, not asked for.
-  // A piece inside a further crystal by kStrict within the shift of the turns may be
+  // A piece inside a further crystal by kStrict within known of it may be
   // cut away or kept by the program (crossingsOver), and so may a piece with an end
   // within that shift of the touch distance of a further face: one the check keeps but
   // would cut with a little less depth (or take for a point of the face), and one it
@@ -353,10 +360,10 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
            ((near(w.p, s.p) && near(w.q, s.q)) || (near(w.p, s.q) && near(w.q, s.p)));
   };
   std::vector<char> loose(want.size(), 1);
-  for (const Crossing& s : crossingsOver(planes, touch, -1))
+  for (const Crossing& s : crossingsOver(planes, touch, known, -1))
     for (size_t i = 0; i < want.size(); i++)
       if (sameline(want[i], s) && !want[i].loose) loose[i] = 0;
-  for (const Crossing& s : crossingsOver(planes, touch, 1))
+  for (const Crossing& s : crossingsOver(planes, touch, known, 1))
     if (std::none_of(want.begin(), want.end(), [&](const Crossing& w) { return sameline(s, w); })) {
       want.push_back(s);
       loose.push_back(1);
@@ -397,35 +404,76 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
       if (t0 <= reach + kNearEnd) reach = std::max(reach, t1);
     optional[i] = !spans.empty() && reach >= len - kNearEnd;
   }
-  // An end of a crossing is where the two planes of its faces meet a third. Where the
-  // three meet at a slant (a line that runs into a plane at a small angle, faces of two
-  // individuals nearly parallel), planes a little apart leave the point some 1e-6 to
-  // 1e-5 apart in the coordinates: a law's turn with the program's seven-digit pi moves
-  // a plane by kTurnShift per unit of the distance from the centre, and a plane is
-  // known to the check within kOn. So a corner x is the end w of crossing s when it
-  // lies within kOn of w in each coordinate, or within kNearEnd of w, within kOn of the
-  // two planes of s, and within the shift of the turns of a third plane through w.
+  // An end of a crossing is where the two planes of its faces meet a third. The program
+  // puts a corner within the touch distance of each of its planes (it takes a point that
+  // close for a point of the plane), which moves a point where three planes meet at a
+  // slant (a line that runs into a plane at a small angle, faces of two individuals
+  // nearly parallel) by as much as moving each plane by the touch distance moves it:
+  // t (|nb x ng| + |ng x na| + |na x nb|) / |det(na, nb, ng)|, some 1e-6 to 2e-4 apart in
+  // the coordinates. So a corner x is the end w of crossing s when it lies within kOn of
+  // w in each coordinate, or within kNearEnd of w, within kOn of the two planes of s, and
+  // within known (per unit of the distance from the centre) of a third plane through w;
+  // or, where the three meet at a slant, within the touch distance of each of the three
+  // planes (or of one of faces of other crystals in its near plane, below) and no
+  // farther from w than that moves it (kSlantEnd at most).
   auto on = [&](int f, const Point& y, double tol) {
     const Plane& q = plane(f);
     return std::fabs(side(q, y)) <= tol * std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
   };
-  auto shiftat = [](const Point& w) {
-    return kTurnShift * std::max(1.0, std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]));
+  auto shiftat = [known](const Point& w) {
+    return known * std::max(1.0, std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]));
   };
   auto closeto = [](const Point& x, const Point& w, double r) {
     const Point d{x[0] - w[0], x[1] - w[1], x[2] - w[2]};
     return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= r;
   };
+  auto length3 = [](const Point& a, const Point& b) {
+    const Point c{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  };
+  // The plane of the faces in f's near plane (nearplane) nearest x: how far x lies off
+  // it, and how far it lies from w (0 for f's own plane).
+  auto nearest = [&](int f, const Point& x, const Point& w, double& off, double& gap) {
+    off = HUGE_VAL;
+    gap = 0;
+    for (int g = 1; g <= nface; g++) {
+      if (nearplane[static_cast<size_t>(g)] != nearplane[static_cast<size_t>(f)]) continue;
+      const double o = std::fabs(side(plane(g), x));
+      if (o < off) {
+        off = o;
+        gap = std::fabs(side(plane(g), w));
+      }
+    }
+  };
   auto atend = [&](const Point& x, const Point& w, const Crossing& s) {
     if (near(x, w)) return true;
-    if (!closeto(x, w, kNearEnd)) return false;
-    if (!on(s.a, x, kOn) || !on(s.b, x, kOn)) return false;
-    const double shift = shiftat(w);
-    for (int g = 1; g <= nface; g++)
-      if (nearplane[static_cast<size_t>(g)] != nearplane[static_cast<size_t>(s.a)] &&
-          nearplane[static_cast<size_t>(g)] != nearplane[static_cast<size_t>(s.b)] && on(g, w, kThrough) &&
-          on(g, x, shift))
-        return true;
+    const double shift = shiftat(w), slant = touch + shift;
+    if (!closeto(x, w, kSlantEnd)) return false;
+    const Point& na = plane(s.a).n;
+    const Point& nb = plane(s.b).n;
+    double offa, gapa, offb, gapb;
+    nearest(s.a, x, w, offa, gapa);
+    nearest(s.b, x, w, offb, gapb);
+    for (int g = 1; g <= nface; g++) {
+      if (nearplane[static_cast<size_t>(g)] == nearplane[static_cast<size_t>(s.a)] ||
+          nearplane[static_cast<size_t>(g)] == nearplane[static_cast<size_t>(s.b)] || !on(g, w, kThrough))
+        continue;
+      if (closeto(x, w, kNearEnd) && on(s.a, x, kOn) && on(s.b, x, kOn) && on(g, x, shift)) return true;
+      // At a slant: x on the three planes, or on faces in their near planes (faces of
+      // individuals a little apart in size, which the program may take for one plane),
+      // within the touch distance, and as near w as moving the planes by that distance
+      // and the gap between near planes moves their point.
+      double offg, gapg;
+      nearest(g, x, w, offg, gapg);
+      if (std::max({offa, offb, offg}) > slant) continue;
+      const Point& ng = plane(g).n;
+      const double det = na[0] * (nb[1] * ng[2] - nb[2] * ng[1]) - na[1] * (nb[0] * ng[2] - nb[2] * ng[0]) +
+                         na[2] * (nb[0] * ng[1] - nb[1] * ng[0]);
+      if (!(std::fabs(det) > 1e-12)) continue;
+      const double moves = (slant + std::max({gapa, gapb, gapg})) *
+                           (length3(nb, ng) + length3(ng, na) + length3(na, nb)) / std::fabs(det);
+      if (closeto(x, w, moves)) return true;
+    }
     return false;
   };
   // Each edge counts for one crossing, the nearest of those it stands for (the

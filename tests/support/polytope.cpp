@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/tolerances.h"
+#include "support/sweep_tolerances.h"
 
 namespace vx::test {
 
@@ -231,7 +231,7 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
       size = std::max(size, std::fabs(p.d / l));
     }
   }
-  const double tol = 1e-8, turn = kCutTouch;
+  const double tol = 1e-8, turn = kOracleTouch;
   for (std::size_t j = 1; j < snapped.size(); j++)
     for (Plane& p : snapped[j])
       for (std::size_t i = 0; i < j; i++)

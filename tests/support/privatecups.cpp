@@ -200,6 +200,7 @@ std::string PrivateCups::waitoutput(const std::string& name, double seconds) con
 
 std::string textonlyppd() { return std::string(VORIX_TEST_DATA) + "/output/print/textonly.ppd"; }
 std::string laserppd() { return std::string(VORIX_TEST_DATA) + "/output/print/laser.ppd"; }
+std::string smalla4ppd() { return std::string(VORIX_TEST_DATA) + "/output/print/smalla4.ppd"; }
 
 std::string ippattribute(const PrivateCups& cups, const std::string& name, const std::string& attribute)
 {

@@ -60,6 +60,11 @@ struct ImageableArea {
   double left, bottom, right, top;  // points from the sheet's lower left corner
 };
 inline constexpr ImageableArea kLaserA4 = {12.00, 12.12, 583.08, 829.68};
+// A PostScript printer with two papers of the A4 sheet (595 x 842 points): A4, with
+// the laser printer's imageable area (kLaserA4), and A4 (Small), its PPD name A4Small,
+// with the imageable area kSmallA4.
+std::string smalla4ppd();
+inline constexpr ImageableArea kSmallA4 = {28, 30, 566, 811};
 
 // The server's own answer to an IPP Get-Printer-Attributes for one attribute of
 // queue name (ipptool over the unix socket): the text ipptool displays.

@@ -8,21 +8,26 @@
 // without intercrystal edges; hosts with two or three epitaxial guests. All six crystal
 // systems and the Cartesian mode. A plane is brought to its corner by the central
 // distance of one form (the standard mode) or by tilting its vector (the Cartesian
-// mode), solved on the three faces of the corner.
+// mode), solved on the three faces of the corner (the generator reads the single
+// crystal the engine calculates for that; sweep_generate.cpp).
 //
-// The check calculates the case and compares:
-//  - each individual's corners with those of the intersection of its own half-spaces
-//    (support/polytope.h), its planes built here: the crystal's faces turned by the
-//    law's matrix (Rodrigues' formula, laws on laws composed), the composition planes'
-//    normals from the reciprocal axes, the scale of each individual; a guest's planes
-//    are its faces as the engine placed them; a corner of the planes within the cut's
-//    touch distance of an edge of the engine's individual counts as on that edge;
+// The check calculates the case and compares it with the oracle's crystals
+// (support/sweep_oracle.h), built from the case's indices, cells, laws and relations
+// alone with tolerances of the oracle's own (support/sweep_tolerances.h):
+//  - each crystal's faces with the oracle's planes of it, one for one;
+//  - each individual's corners with those of the intersection of its planes
+//    (support/polytope.h); a corner of the planes that the cut rightly leaves out (an
+//    edge the cut takes to end in a composition plane, support/sweep_allow.h) may be
+//    missing;
 //  - the total area and volume of RESULTS with the union of the individuals;
 //  - the STL file with a solid per crystal: each solid closed, every edge of its
 //    triangles used once in each direction;
 //  - with intercrystal edges, those edges with the crossings of the faces' planes
 //    (support/crossings.h);
-//  - no message and no stop.
+//  - no message and no stop; a stop at a capacity of the model is a fault of its own
+//    kind ("capacity").
+// A case known to fail is listed among the open faults (sweep_test.cpp) with the kind
+// of its fault; verdict() holds a case to that list.
 #pragma once
 
 #include <array>
@@ -94,38 +99,28 @@ std::string describe(const SweepCase& c);
 void entercase(const SweepCase& c);
 
 struct SweepFault {
-  std::string kind;  // "stopped", "message", "count", "corners", "results", "stl", "crossings", "oracle";
-                     // "capacity": the case is beyond the model's capacities (a limit warning)
+  std::string kind;  // "stopped", "message", "count", "faces", "corners", "results", "stl", "crossings",
+                     // "oracle"; "capacity": the calculation stopped at a limit of the model
   std::string text;
 };
-
-// Whether the corner w of an individual's planes is missing from the engine's corners
-// and edges: none of the corners lies within tol of it (in each of x, y, z), and it
-// lies farther than touch from every edge. The cut takes a plane that passes an edge
-// closer than its touch distance as through the edge, so a corner of the planes that
-// close to an edge ends a strip narrower than that, which the engine leaves out.
-bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
-                   double tol, double touch);
-
-// Whether the cones n_j . x <= 0 (the main crystal's side of its composition planes)
-// and q_j . x <= 0 (an individual's) share no room wider than the cut's touch distance
-// kCutTouch at unit distance from their apex: no point within the unit sphere lies that
-// far inside every plane of both. Two half-spaces whose planes part by an angle a share
-// a wedge whose middle lies a/2 inside both: apart up to a = 2 kCutTouch; a needle of
-// any length whose width is wider than that is no contact.
-bool conesapart(const std::vector<Point>& n, const std::vector<Point>& q);
-
-// Whether the point g is a corner of the planes each moved by at most shift at g: a
-// corner w of the planes (one of `corners`) has every plane through it (within 1e-9)
-// within shift of g, and no plane has g beyond it by more than shift. The program turns
-// an individual's planes with its seven-digit pi, which moves each plane by some 1e-7
-// per unit of the distance from the centre; where a line of two planes runs into a
-// third at a slant s, that moves their corner by the shift over s along the line,
-// beyond any fixed tolerance.
-bool shiftedcorner(const Point& g, const std::vector<Plane>& planes, const std::vector<Point>& corners, double shift);
 
 // Enters, calculates and checks the case; ui is the test's recorder, dir a folder for
 // the files written. Empty when everything agrees.
 std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::string& dir);
+
+// A case of a long run that still fails: its seed and index and the kind of its first
+// fault. The list only shrinks: a listed case that passes, or fails otherwise, is a
+// fault of the list.
+struct OpenFault {
+  unsigned seed;
+  int index;
+  const char* kind;
+};
+
+// What is wrong with the faults of case (seed, index) against the open faults: empty
+// when it passes and is not listed, or is listed and fails with the listed kind
+// first; else a line that says what. A stop at a capacity counts like any fault.
+std::string verdict(unsigned seed, int index, const std::vector<SweepFault>& faults,
+                    const std::vector<OpenFault>& open);
 
 }  // namespace vx::test

@@ -41,9 +41,11 @@ RecordMove RecordNavigator::next()
     addcount++;
     appended = true;
   }
-  bool stored = false;
+  bool stored = false, declined = false;
   if (newflag || table.changed(rec)) {
+    declined = true;
     if (view.AskSave()) {
+      declined = false;
       std::string why = table.store(rec, newflag);
       if (!why.empty() || table.staysafterstore()) {
         if (appended) unappend();
@@ -57,8 +59,17 @@ RecordMove RecordNavigator::next()
     }
   }
   // A record left as it stands (unchanged, or No) stays only when OK would take it.
+  // One appended in this opening and declined with No goes, as Last gives it up: the
+  // record appended now takes its place.
   if (!stored) {
     if (std::string why = table.refusal(rec); !why.empty()) {
+      if (declined && appended && addcount > 1) {
+        table.remove(rec);
+        addcount--;
+        newflag = true;
+        moveto(rec);
+        return {true, {}};
+      }
       if (appended) unappend();
       return {false, std::move(why), true};
     }

@@ -79,7 +79,9 @@ public:
   // changed or new record and moves on. Stays on a refused field, a full table, a
   // record the table refuses to append (appendrefusal, before any question), a
   // refused store, or a record left unstored that the table refuses as it stands
-  // (the refusal returned, nothing shown).
+  // (the refusal returned, nothing shown); but a record appended in this opening that
+  // the table refuses, declined with No, is removed and the record appended now shown
+  // in its place.
   RecordMove next();
   // Last: asks about a changed or new record (an appended one declined is removed)
   // and moves back. Stays on the first record, a refused field or a refused store.

@@ -38,10 +38,16 @@ void qalign_ok(QalignFields& f)
 {
   double first[3], second[3];
   if (!cartunit(f.first, first)) return;
-  if (f.usedefault)
+  if (f.usedefault) {
+    // Perpendicular to the unit first direction and to x: (0, -fz, fy) is as long as
+    // the first direction's part across x, which is never 0 here (the first along x
+    // gives (0, 0, fx)); kept as a unit vector like the given one.
     aligndefault(first, second);
-  else if (!cartunit(f.second, second))
+    const double n = std::hypot(second[0], second[1], second[2]);
+    for (double& c : second) c /= n;
+  } else if (!cartunit(f.second, second)) {
     return;
+  }
   const int slot = alignslot();
   for (int k = 1; k <= 3; k++) {
     f.first[k - 1] = cb.epicart(k, kFace, kHost, slot) = first[k - 1];

@@ -1,5 +1,6 @@
-# Run by ctest (see GTestSuites.cmake): lists the suites of _exe when the program is
-# newer than the list, and adds one test per suite.
+# Run by ctest (see GTestSuites.cmake): lists the suites of _exe when the program, or
+# the file that sets the suites' properties, is newer than the list, and adds one test
+# per suite.
 if(NOT EXISTS "${_exe}")
   get_filename_component(_name "${_exe}" NAME)
   add_test("${_name}_NOT_BUILT" "${_name}_NOT_BUILT")
@@ -8,7 +9,7 @@ if(NOT EXISTS "${_exe}")
   endif()
   return()
 endif()
-if(NOT EXISTS "${_list}" OR "${_exe}" IS_NEWER_THAN "${_list}")
+if(NOT EXISTS "${_list}" OR "${_exe}" IS_NEWER_THAN "${_list}" OR "${CMAKE_PARENT_LIST_FILE}" IS_NEWER_THAN "${_list}")
   execute_process(COMMAND "${_exe}" --gtest_list_tests
                   WORKING_DIRECTORY "${_workdir}"
                   OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc TIMEOUT 120)
@@ -22,6 +23,9 @@ if(NOT EXISTS "${_list}" OR "${_exe}" IS_NEWER_THAN "${_list}")
   set(_props "TIMEOUT ${_timeout} WORKING_DIRECTORY [==[${_workdir}]==]")
   if(_labels)
     string(APPEND _props " LABELS [==[${_labels}]==]")
+  endif()
+  if(_environment)
+    string(APPEND _props " ENVIRONMENT [==[${_environment}]==]")
   endif()
   foreach(_line IN LISTS _lines)
     # "Suite." or "Prefix/Suite.  # TypeParam = ..." starts a suite; cases are indented.

@@ -35,20 +35,12 @@ std::vector<Hkl> hkls(int first, int last)
   return r;
 }
 
-// The corners of crystal 1 equal the oracle's vertices of all its faces.
-void expectOracleCorners()
+// The corners of crystal 1 with all its faces, for qhull's vertices of those planes.
+test::CornerSet cornersOfCrystal(const std::string& what)
 {
-  std::vector<std::vector<test::Point>> v;
-  std::string err;
-  ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(1, cb.nface)}, v, err)) << err;
-  ASSERT_EQ(cb.ncorn, static_cast<int>(v[0].size()));
-  for (const auto& p : v[0]) {
-    bool found = false;
-    for (int c = 1; c <= cb.ncorn && !found; c++)
-      found = std::fabs(cb.cornxyz(1, c) - p[0]) <= 1e-6 && std::fabs(cb.cornxyz(2, c) - p[1]) <= 1e-6 &&
-              std::fabs(cb.cornxyz(3, c) - p[2]) <= 1e-6;
-    EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
-  }
+  test::CornerSet s{what, {}, test::facePlanes(1, cb.nface), {0, 0, 0}};
+  for (int c = 1; c <= cb.ncorn; c++) s.corners.push_back(test::corner(c));
+  return s;
 }
 
 // An open crystal asks to calculate again; OK adds bounding faces by class and the crystal
@@ -73,6 +65,7 @@ TEST_F(Closure, OpenCrystalGetsBoundingFaces)
       {"-3 pinacoid, rhombohedral axes", 10, kRhombCell, true, {1, 1, 1, 3.0}, 2,
        "2 faces, 0 corners, 0 edges", {{1, 1, 1}, {-1, -1, -1}, {2, -1, -1}, {-1, -1, 2}, {-1, 2, -1}}, 1.5},
   };
+  std::vector<test::CornerSet> closed;  // against qhull at the end, in one python process
   for (const Row& r : rows) {
     for (bool ok : {true, false}) {
       SCOPED_TRACE(std::string(r.name) + (ok ? " OK" : " Cancel"));
@@ -107,9 +100,10 @@ TEST_F(Closure, OpenCrystalGetsBoundingFaces)
       closetest(open);
       EXPECT_EQ(open, 0);
       EXPECT_GT(cb.ncorn, 3);
-      expectOracleCorners();
+      closed.push_back(cornersOfCrystal(r.name));
     }
   }
+  test::expectQhullCorners(closed);
 }
 
 TEST_F(Closure, ClosedCrystalSaysNothing)

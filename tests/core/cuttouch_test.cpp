@@ -49,12 +49,13 @@ void box(double off, bool both)
 
 // Within the touch distance (2e-7) the edge's corners go onto the plane: every corner
 // of either individual that lies on the plane lies in it, and the surface and volume
-// are those of the union of the individuals' half-spaces (qhull through scipy), with
-// nothing of the plane outside. The corners once kept their places off the plane, and
-// the two individuals' faces in it stood 1.5e-7 to 2.7e-7 apart: the whole plane
-// showed, twice.
+// are those of the union of the individuals' half-spaces (the tests' own clipper, which
+// qhull through scipy checks at every step), with nothing of the plane outside. The
+// corners once kept their places off the plane, and the two individuals' faces in it
+// stood 1.5e-7 to 2.7e-7 apart: the whole plane showed, twice.
 TEST_F(CutTouch, APlaneWithinTheTouchDistanceOfAnEdgeIsWhereTheIndividualsMeet)
 {
+  test::UnionCheck scipy;
   for (bool both : {false, true})
     for (double edgeoff : {5e-8, 1.5e-7, 1.9e-7}) {
       char what[64];
@@ -77,14 +78,14 @@ TEST_F(CutTouch, APlaneWithinTheTouchDistanceOfAnEdgeIsWhereTheIndividualsMeet)
             }
       }
       EXPECT_EQ(onplane, 8);  // a rectangle in each
-      double volume = 0, area = 0;
-      std::string err;
-      ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+      const test::UnionFigures u = scipy.figures(what, {test::individualPlanes(), {}});
+      const double volume = u.volume, area = u.area;
       const Surface s = surface();
       EXPECT_NEAR(s.total, area, 5e-5);
       EXPECT_NEAR(s.volume, volume, 1e-5);
       for (int x = 1; x <= 2; x++) EXPECT_NEAR(s.area[static_cast<std::size_t>(cb.facelast(x))], 0.0, 1e-6);
     }
+  scipy.check();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Contact twins whose composition plane runs through edges or corners of an individual:
-// each individual against the solid of its own half-spaces (qhull through scipy). A face
+// each individual against the solid of its own half-spaces (the tests' own clipper, which
+// qhull through scipy checks on every one). A face
 // that only touches that solid along an edge or at a corner has no corner of it, and
 // every edge runs between the two faces that bound it there.
 #include <array>
@@ -46,10 +47,10 @@ bool spanarea(const std::vector<Point>& v)
   return false;
 }
 
-// The corners among the oracle's points: where a third plane holds an edge (to the
-// nine decimals of a Cartesian crystal's normals), qhull's solve of the three planes
-// through that edge can give a point anywhere along it. A corner of a convex solid lies
-// between no two others.
+// The corners among the clipper's points: where a third plane holds an edge (to the
+// nine decimals of a Cartesian crystal's normals), the clip leaves a sliver of that plane
+// along the edge, whose ends lie on it. A corner of a convex solid lies between no two
+// others.
 std::vector<Point> corners(const std::vector<Point>& v)
 {
   auto dist = [](const Point& a, const Point& b) {
@@ -73,11 +74,11 @@ bool listed(int c, int f)
   return false;
 }
 
-// Individual x against the solid of its planes: its corners are the solid's; a face
-// lists exactly the corners of the solid's face in its plane, none where the plane only
-// touches the solid; each edge lies on two faces of the solid, and each face's edges
-// close around it; Euler's count of edges.
-void checkindividual(int x)
+// Individual x against the solid of its planes (the clipper's corners, kept for qhull to
+// check): its corners are the solid's; a face lists exactly the corners of the solid's
+// face in its plane, none where the plane only touches the solid; each edge lies on two
+// faces of the solid, and each face's edges close around it; Euler's count of edges.
+void checkindividual(const std::string& twin, int x, test::QhullCheck& qhull)
 {
   SCOPED_TRACE("individual " + std::to_string(x));
   // Its own corners and edges: those where the crystals of an intergrowth cross follow.
@@ -85,12 +86,11 @@ void checkindividual(int x)
   const int f0 = self.faces.first, f1 = self.faces.last;
   const int c0 = self.corners.first, c1 = self.corners.last, e0 = self.edges.first, e1 = self.edges.last;
   const std::vector<Plane> planes = test::facePlanes(f0, f1);
-  Point mid{};
   const int nc = c1 - c0 + 1;
   ASSERT_GT(nc, 3);
-  for (int c = c0; c <= c1; c++)
-    for (int k = 0; k < 3; k++) mid[k] += test::corner(c)[k] / nc;
-  const std::vector<Point> v = corners(test::vertices(planes, mid));
+  // Points of a corner where four planes of a Cartesian crystal meet (normals kept to
+  // nine decimals) lie up to some 1e-6 apart: one corner.
+  const std::vector<Point> v = corners(qhull.corners(twin + ", individual " + std::to_string(x), planes, kOn));
   ASSERT_FALSE(v.empty());
   EXPECT_EQ(nc, static_cast<int>(v.size())) << "corners";
   // Faces in one plane, looking the same way, are one face of the solid: one of them
@@ -161,14 +161,22 @@ void checkindividual(int x)
 
 TEST_F(EdgeCut, EachIndividualHasTheFacesAndEdgesOfItsOwnSolid)
 {
+  test::QhullCheck qhull;
   for (const test::EdgeCut& c : test::edgecuts()) {
-    if (!c.exact) continue;
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.build());
-    EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
-    for (int x = 1; x <= cb.nxtl; x++) checkindividual(x);
+    if (c.exact) {
+      EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+      for (int x = 1; x <= cb.nxtl; x++) checkindividual(c.name, x, qhull);
+    } else {
+      // The clipper's solids of the twins whose planes pass a hair off edges, which the
+      // other tests of these twins measure, checked against qhull too.
+      for (int x = 1; x <= cb.nxtl; x++)
+        qhull.corners(c.name + ", individual " + std::to_string(x), test::facePlanes(cb.facefirst(x), cb.facelast(x)));
+    }
     ui.clear();
   }
+  qhull.check();
 }
 
 // "Edges in faces" decides which edges of the composition planes are drawn, not where

@@ -30,7 +30,6 @@ using test::Form;
 using test::near;
 using test::Plane;
 using test::Point;
-using test::vertices;
 
 class Epitaxy : public test::ModelTest {};
 
@@ -68,6 +67,14 @@ Point cross(const Point& a, const Point& b)
 }
 
 double dot(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The corners first..last of the model.
+std::vector<Point> corners(int first, int last)
+{
+  std::vector<Point> v;
+  for (int c = first; c <= last; c++) v.push_back(corner(c));
+  return v;
+}
 
 Point centroid(int first, int last)
 {
@@ -111,6 +118,7 @@ const ContactRow kContact[] = {
 
 TEST_F(Epitaxy, ContactGuestLiesOnTheHostFaceAndEqualsItsTurnedHalfSpaces)
 {
+  std::vector<test::CornerSet> guests;  // against qhull at the end, in one python process
   for (const ContactRow& r : kContact) {
     SCOPED_TRACE(r.name);
     clearmodel();
@@ -162,14 +170,10 @@ TEST_F(Epitaxy, ContactGuestLiesOnTheHostFaceAndEqualsItsTurnedHalfSpaces)
       for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
       moved.push_back({{m[0], m[1], m[2]}, p.d + s * dot(m, h)});
     }
-    std::vector<Point> want = vertices(moved, centroid(cb.cornfirst(2), cb.cornlast(2)));
-    ASSERT_EQ(static_cast<int>(want.size()), cb.cornlast(2) - cb.cornfirst(2) + 1);
-    for (const Point& w : want) {
-      bool found = false;
-      for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) found = found || near(corner(c), w);
-      EXPECT_TRUE(found) << "no guest corner at " << w[0] << " " << w[1] << " " << w[2];
-    }
+    guests.push_back(
+        {r.name, corners(cb.cornfirst(2), cb.cornlast(2)), moved, centroid(cb.cornfirst(2), cb.cornlast(2))});
   }
+  test::expectQhullCorners(guests);
 }
 
 // An orthorhombic guest with its (010) on the host cube's (100), [100] along [001], its
@@ -192,6 +196,7 @@ TEST_F(Epitaxy, AContactGuestLiesOnItsHostAtEveryGrowthStage)
                       {"contact plane beyond the guest", 0.0, 0.9}};
   const std::vector<Form> forms = {{1, 0, 0, 0.5}, {0, 1, 0, 0.75}, {0, 0, 1, 0.4}, {1, 1, 1, 1.0}};
   const double hostd = 1.0, gap = static_cast<double>(0.001f);
+  std::vector<test::CornerSet> guests;  // against qhull at the end, in one python process
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     clearmodel();
@@ -230,14 +235,10 @@ TEST_F(Epitaxy, AContactGuestLiesOnItsHostAtEveryGrowthStage)
     double bottom = HUGE_VAL;
     for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) bottom = std::min(bottom, corner(c)[0]);
     EXPECT_NEAR(bottom, t * hostd + gap, 1e-6) << "the guest's face towards the host";
-    const std::vector<Point> want = vertices(moved, centroid(cb.cornfirst(2), cb.cornlast(2)));
-    EXPECT_EQ(static_cast<int>(want.size()), cb.cornlast(2) - cb.cornfirst(2) + 1);
-    for (const Point& w : want) {
-      bool found = false;
-      for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) found = found || near(corner(c), w);
-      EXPECT_TRUE(found) << "no guest corner at " << w[0] << " " << w[1] << " " << w[2];
-    }
+    guests.push_back(
+        {r.name, corners(cb.cornfirst(2), cb.cornlast(2)), moved, centroid(cb.cornfirst(2), cb.cornlast(2))});
   }
+  test::expectQhullCorners(guests);
 }
 
 // --- interpenetration guests, translation, skipped guests -------------------------------

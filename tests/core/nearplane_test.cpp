@@ -73,6 +73,7 @@ TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryD
   const Row rows[] = {
       {"edge", 3, {1, 1, 0}, 0.0}, {"corner", 4, {1, 1, -2}, 0.0}, {"nicked edge", 2, {1, -1, 0}, 1e-7}};
   const std::string stl = test::tempDir("nearplane") + "/twin.stl";
+  test::UnionCheck scipy;
   for (const Row& r : rows)
     for (int sign : {1, -1})
       for (double off : {0.0,  1e-9, 1e-8, 1e-7, 1.5e-7, 2e-7, 2.5e-7, 3e-7, 3.3e-7, 4e-7,
@@ -89,14 +90,9 @@ TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryD
         double volume = 0, area = 0;
         test::unionmeasure(test::individualPlanes(), volume, area);
         // The test's own clipper gives the union at every step; qhull (through scipy)
-        // checks it at the ends of the range and in the band.
-        if (off == 0.0 || off == 2.5e-7 || off == 1e-3) {
-          double qvolume = 0, qarea = 0;
-          std::string err;
-          ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), qvolume, qarea, err)) << err;
-          EXPECT_NEAR(qarea, area, 1e-5);
-          EXPECT_NEAR(qvolume, volume, 1e-6);
-        }
+        // checks it at the ends of the range and in the band, all at once at the end.
+        if (off == 0.0 || off == 2.5e-7 || off == 1e-3)
+          scipy.add(std::string(r.name) + " off by " + off_, {test::individualPlanes(), {}}, {volume, area, {}});
         const Surface s = surface();
         EXPECT_NEAR(s.total, area, 5e-5);  // as RESULTS prints it
         EXPECT_NEAR(s.volume, volume, 1e-5);
@@ -106,6 +102,7 @@ TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryD
         EXPECT_EQ(test::opensolids(stl, solids), 0);
         EXPECT_EQ(solids, 2);
       }
+  scipy.check();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Contact twins whose composition planes repeat a plane: two rhombic sections of one
 // twin axis whose indices lie in one zone with the axis are one plane, as are two
 // planes typed alike. The planes bound the main crystal in one face: the twin's surface
-// and volume are those of the union of its individuals' half-spaces (qhull through
-// scipy), every edge lies between faces in two planes, and the STL file closes each
-// individual.
+// and volume are those of the union of its individuals' half-spaces (the tests' own
+// clipper, which qhull through scipy checks at every row), every edge lies between faces
+// in two planes, and the STL file closes each individual.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +72,7 @@ TEST_F(RepeatedPlanes, APlaneGivenTwiceBoundsTheCrystalInOneFace)
       {2, {{0, 0, 1}, {1, 1, 1}}, 8.0, 24.0},
   };
   const std::string stl = test::tempDir("repeatedplanes") + "/twin.stl";
+  test::UnionCheck scipy;
   for (const Row& r : rows)
     for (double off : {0.0, 2e-7, -2e-7}) {
       std::string name = r.kind == 2 ? "rhombic sections" : "planes";
@@ -83,9 +84,8 @@ TEST_F(RepeatedPlanes, APlaneGivenTwiceBoundsTheCrystalInOneFace)
       test::mirroredbox(off, r.planes, r.kind);
       ASSERT_EQ(sb.iabort, 0);
       ASSERT_EQ(cb.nxtl, 2);
-      double volume = 0, area = 0;
-      std::string err;
-      ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+      const test::UnionFigures u = scipy.figures(name + moved, {test::individualPlanes(), {}});
+      const double volume = u.volume, area = u.area;
       if (off == 0.0) {
         EXPECT_NEAR(volume, r.volume, 1e-6);
         EXPECT_NEAR(area, r.area, 1e-5);
@@ -103,6 +103,7 @@ TEST_F(RepeatedPlanes, APlaneGivenTwiceBoundsTheCrystalInOneFace)
       EXPECT_EQ(ui.count("message"), 0) << (ui.of("message").empty() ? "" : ui.of("message")[0].text);
       ui.clear();
     }
+  scipy.check();
 }
 
 }  // namespace

@@ -62,8 +62,10 @@ protected:
     cb.formlast(1) = f;
   }
   // Class code on the cell (a, b, c, alpha, beta, gamma) with the forms at distance 1
-  // calculates closed without a message, with the corners qhull finds for its planes.
-  void closesasqhull(int code, const double* cell, const std::vector<std::array<int, 3>>& forms)
+  // calculates closed without a message; its planes and corners are kept under the name
+  // what for expectqhullcorners.
+  void closesasqhull(const std::string& what, int code, const double* cell,
+                     const std::vector<std::array<int, 3>>& forms)
   {
     crystal(code);
     cb.cella(1) = cell[0];
@@ -77,16 +79,18 @@ protected:
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
-    std::vector<std::vector<test::Point>> v;
-    std::string err;
-    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
-    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
-    for (const test::Point& p : v[0]) {
-      bool found = false;
-      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
-      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
-    }
+    test::CornerSet c{what, {}, test::facePlanes(cb.facefirst(1), cb.facelast(1)), {0, 0, 0}};
+    for (int k = cb.cornfirst(1); k <= cb.cornlast(1); k++) c.corners.push_back(test::corner(k));
+    closed.push_back(c);
   }
+  // The corners of each crystal closesasqhull kept are those qhull finds for its planes
+  // (all the crystals in one python process).
+  void expectqhullcorners()
+  {
+    test::expectQhullCorners(closed);
+    closed.clear();
+  }
+  std::vector<test::CornerSet> closed;
   // Forms that close a crystal in every class (repeats of earlier faces are removed
   // with their message); distances scaled by d.
   void standardforms(double d)
@@ -176,9 +180,10 @@ TEST_F(Sectors, ClassOnACellThatDoesNotFitItClosesItsFaces)
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("class " + std::to_string(r.code));
-    closesasqhull(r.code, r.cell, r.forms);
+    closesasqhull("class " + std::to_string(r.code), r.code, r.cell, r.forms);
     if (HasFatalFailure()) return;
   }
+  expectqhullcorners();
   // The same classes on their own cells search one sector.
   for (int code : {5, 4, 8, 32, 13}) {
     crystal(code);
@@ -211,11 +216,15 @@ TEST_F(Sectors, CellWithinRoundingOfItsClassCloses)
       {32, {2, 2.00001, 2, 90, 90.00003, 90}, {{1, 0, 0}, {1, 1, 1}}},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "class " << r.code << ", cell " << r.cell[0] << " " << r.cell[1] << " "
-                                    << r.cell[2] << " " << r.cell[3] << " " << r.cell[4] << " " << r.cell[5]);
-    closesasqhull(r.code, r.cell.data(), r.forms);
+    const std::string what =
+        (testing::Message() << "class " << r.code << ", cell " << r.cell[0] << " " << r.cell[1] << " " << r.cell[2]
+                            << " " << r.cell[3] << " " << r.cell[4] << " " << r.cell[5])
+            .GetString();
+    SCOPED_TRACE(what);
+    closesasqhull(what, r.code, r.cell.data(), r.forms);
     if (HasFatalFailure()) return;
   }
+  expectqhullcorners();
 }
 
 TEST_F(Sectors, CubeFromOneSector)

@@ -43,32 +43,36 @@ const Shipped kShipped[] = {
     {"m-3-5.sym", "m-3-5", 0, 60, 4, 120},
 };
 
-// Reads what the reader stored for crystal 1 and prints, for numpy: the number of
-// matrices, how many are not rotations (M M^T = I, det 1), how many products of two
-// fall outside the set, how many are repeated, and how many SYMOP lines name no
-// element of the group (an n-fold axis: a rotation by 360/n about it; a mirror plane
-// or a rotoinversion axis: the centre and a rotation about the direction).
+// Reads what the reader stored for crystal 1 of each file (an argument each) and prints,
+// for numpy, a line for each: the number of matrices, how many are not rotations (M M^T = I, det 1), how many products
+// of two fall outside the set, how many are repeated, and how many SYMOP lines name no element of the group (an n-fold
+// axis: a rotation by 360/n about it; a mirror plane or a rotoinversion axis: the centre and a rotation about the
+// direction).
 const char* kGroupCheck = R"(
 import sys
 import numpy as np
-v = [float(x) for x in sys.argv[1].split()]
-centric, n = int(v[0]) == 0, int(v[1])
-mats = [np.array(v[2 + 9 * k: 11 + 9 * k]).reshape(3, 3) for k in range(n)]
-rest = v[2 + 9 * n:]
-ops = [(np.array(rest[4 * k: 4 * k + 3]), int(rest[4 * k + 3])) for k in range(len(rest) // 4)]
-def has(m):
-    return any(np.allclose(m, a, atol=1e-9) for a in mats)
-bad = sum(1 for m in mats if not (np.allclose(m @ m.T, np.eye(3), atol=1e-12) and abs(np.linalg.det(m) - 1) < 1e-12))
-open_ = sum(1 for a in mats for b in mats if not has(a @ b))
-repeated = sum(1 for i in range(n) for j in range(i) if np.allclose(mats[i], mats[j], atol=1e-9))
-def element(d, code):
-    turns = abs(code)
-    if code < 0 and not centric:
-        return False
-    return any(np.allclose(m @ d, d, atol=1e-9) and abs(np.trace(m) - 1 - 2 * np.cos(2 * np.pi / turns)) < 1e-9
-               for m in mats)
-unknown = sum(1 for d, code in ops if not element(d, code))
-print(n, bad, open_, repeated, unknown)
+def check(arg):
+    v = [float(x) for x in arg.split()]
+    centric, n = int(v[0]) == 0, int(v[1])
+    mats = [np.array(v[2 + 9 * k: 11 + 9 * k]).reshape(3, 3) for k in range(n)]
+    rest = v[2 + 9 * n:]
+    ops = [(np.array(rest[4 * k: 4 * k + 3]), int(rest[4 * k + 3])) for k in range(len(rest) // 4)]
+    def has(m):
+        return any(np.allclose(m, a, atol=1e-9) for a in mats)
+    bad = sum(1 for m in mats
+              if not (np.allclose(m @ m.T, np.eye(3), atol=1e-12) and abs(np.linalg.det(m) - 1) < 1e-12))
+    open_ = sum(1 for a in mats for b in mats if not has(a @ b))
+    repeated = sum(1 for i in range(n) for j in range(i) if np.allclose(mats[i], mats[j], atol=1e-9))
+    def element(d, code):
+        turns = abs(code)
+        if code < 0 and not centric:
+            return False
+        return any(np.allclose(m @ d, d, atol=1e-9) and abs(np.trace(m) - 1 - 2 * np.cos(2 * np.pi / turns)) < 1e-9
+                   for m in mats)
+    unknown = sum(1 for d, code in ops if not element(d, code))
+    print(n, bad, open_, repeated, unknown)
+for arg in sys.argv[1:]:
+    check(arg)
 )";
 
 class SymmetryFiles : public test::CartModelTest {
@@ -97,6 +101,7 @@ protected:
 
 TEST_F(SymmetryFiles, EachIsAClosedGroupOfRotationsWithItsElements)
 {
+  std::string args, want;  // for numpy at the end, in one python process
   for (const Shipped& s : kShipped) {
     SCOPED_TRACE(s.file);
     ui.clear();
@@ -111,9 +116,8 @@ TEST_F(SymmetryFiles, EachIsAClosedGroupOfRotationsWithItsElements)
       EXPECT_NEAR(len, 1.0, 1e-15) << "SYMOP " << k;
     }
 
-    dev::Run r = dev::runpython(kGroupCheck, "'" + numbers() + "'");
-    ASSERT_TRUE(r.ok) << "numpy oracle failed: " << r.out;
-    EXPECT_EQ(r.out, std::to_string(s.nmat) + " 0 0 0 0\n");
+    args += " '" + numbers() + "'";
+    want += std::to_string(s.nmat) + " 0 0 0 0\n";
 
     // The engine turns one general form into the group's faces.
     cb.nform = 1;
@@ -127,6 +131,10 @@ TEST_F(SymmetryFiles, EachIsAClosedGroupOfRotationsWithItsElements)
     cartforms();
     EXPECT_EQ(cb.nface, s.general);
   }
+  // A line for each file, in order.
+  dev::Run r = dev::runpython(kGroupCheck, args);
+  ASSERT_TRUE(r.ok) << "numpy oracle failed: " << r.out;
+  EXPECT_EQ(r.out, want);
 }
 
 // Under a locale that writes a decimal comma each file reads as in the C locale: the

@@ -37,7 +37,6 @@ using test::Form;
 using test::near;
 using test::Plane;
 using test::Point;
-using test::vertices;
 using Mat = std::array<double, 9>;  // column by column
 
 class Twins : public test::ModelTest {};
@@ -162,6 +161,9 @@ std::vector<Point> corners(int c0, int c1)
 
 TEST_F(Twins, ContactTwinIndividualIsTheTurnedCrystalOnTheFarSideOfThePlane)
 {
+  // The corners of each individual, to be set against qhull's vertices of its planes
+  // around a point inside (the mean of its corners), all in one python process.
+  std::vector<test::CornerSet> solids;
   for (const ContactCase& c : kContact) {
     SCOPED_TRACE(c.name);
     clearmodel();
@@ -196,8 +198,7 @@ TEST_F(Twins, ContactTwinIndividualIsTheTurnedCrystalOnTheFarSideOfThePlane)
       EXPECT_LE(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], sb.eps);
       for (int j = 0; j < 3; j++) mean[j] += p[j] / c1;
     }
-    std::vector<Point> oracle = vertices(test::facePlanes(1, f1), mean);
-    sameSet(first, oracle, "cut main crystal");
+    solids.push_back({std::string(c.name) + ": cut main crystal", first, test::facePlanes(1, f1), mean});
 
     // The second individual: the whole crystal turned by M_t, on the far side of the
     // plane (its plane face looks back at the host), against the half-space oracle.
@@ -213,7 +214,7 @@ TEST_F(Twins, ContactTwinIndividualIsTheTurnedCrystalOnTheFarSideOfThePlane)
     std::vector<Plane> turned;
     for (const Plane& w : whole) turned.push_back({matvec(m, w.n), w.d});
     turned.push_back({{-n[0], -n[1], -n[2]}, 0.0});
-    sameSet(second, vertices(turned, mean2), "second individual");
+    solids.push_back({std::string(c.name) + ": second individual", second, turned, mean2});
     for (int f = 1; f < f1; f++) {
       Point fn = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
       for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, f1 + f), fn[k - 1], kTol);
@@ -232,6 +233,7 @@ TEST_F(Twins, ContactTwinIndividualIsTheTurnedCrystalOnTheFarSideOfThePlane)
       for (int k = 0; k < c1; k++) EXPECT_TRUE(near(second[k], matvec(m, first[k]))) << "corner " << k + 1;
     }
   }
+  test::expectQhullCorners(solids);
 }
 
 TEST_F(Twins, SpinelTwinIsTwoHalfOctahedraOnOneHexagon)

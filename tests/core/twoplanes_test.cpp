@@ -2,7 +2,8 @@
 // cut's touch distance of an edge of the crystal: the faces the planes make lie in the
 // planes, so that those of two individuals pressed together cover each other, and the
 // twin's surface and volume are those of the union of its individuals' half-spaces
-// (qhull through scipy); planes that leave the main crystal no room make no individual.
+// (the tests' own clipper, which qhull through scipy checks at every step); planes that
+// leave the main crystal no room make no individual.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -35,6 +36,7 @@ class TwoPlanes : public test::ModelTest {};
 // stand apart by up to the touch distance, and show.
 TEST_F(TwoPlanes, FacesInAPlaneNearAnEdgeCoverEachOther)
 {
+  test::UnionCheck scipy;
   for (double off : {0.0, 1e-9, 1e-8, 1e-7, 2e-7, 2.5e-7, -1e-7, -2e-7, -2.5e-7}) {
     char trace[64];
     std::snprintf(trace, sizeof trace, "(0-10) moved by %g", off);
@@ -44,9 +46,8 @@ TEST_F(TwoPlanes, FacesInAPlaneNearAnEdgeCoverEachOther)
     ASSERT_EQ(cb.nxtl, 2);
     EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
     ui.clear();
-    double volume = 0, area = 0;
-    std::string err;
-    ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+    const test::UnionFigures u = scipy.figures(trace, {test::individualPlanes(), {}});
+    const double volume = u.volume, area = u.area;
     const Surface s = surface();
     EXPECT_NEAR(s.total, area, 5e-5);  // as RESULTS prints it
     EXPECT_NEAR(s.volume, volume, 1e-5);
@@ -55,6 +56,7 @@ TEST_F(TwoPlanes, FacesInAPlaneNearAnEdgeCoverEachOther)
     EXPECT_NEAR(s.area[static_cast<std::size_t>(f1)], 0.0, 1e-6);
     EXPECT_NEAR(s.area[static_cast<std::size_t>(f2)], 0.0, 1e-6);
   }
+  scipy.check();
 }
 
 // The planes (100), (-110) and (0-10) have normals that add up to nothing: the main

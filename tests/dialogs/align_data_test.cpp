@@ -192,10 +192,14 @@ TEST_F(AlignData, OkTurnsTheFirstDirectionToTheViewerAndTheSecondUp)
       {"cubic (010) with [100]", &kCubic, {0, 1, 0}, {1, 0, 0}, kAlignFace, 0, {{1, 1, 1}, -120}},
       {"cubic [001] with (100)", &kCubic, {0, 0, 1}, {1, 0, 0}, kAlignVector, 0, {{1, 0, 1}, 180}},
   };
-  // The setting with a along x, and two orientations of no particular kind.
-  const Mat starts[] = {kIdentity, scipyturns({{{0.3, -0.8, 2.1}, 143}}), scipyturns({{{-1, 0.2, 0.5}, -61}})};
+  // The setting with a along x, and two orientations of no particular kind; then the
+  // turn of each row (one python process for all).
+  std::vector<std::vector<Turn>> turns = {{{{0.3, -0.8, 2.1}, 143}}, {{{-1, 0.2, 0.5}, -61}}};
+  for (const Row& r : rows) turns.push_back({r.turn});
+  const std::vector<Mat> scipy = scipysequences(turns);
+  const Mat starts[] = {kIdentity, scipy[0], scipy[1]};
   for (const Row& r : rows) {
-    const Mat want = scipyturns({r.turn});
+    const Mat want = scipy[static_cast<std::size_t>(2 + (&r - rows))];
     for (int start = 0; start < 3; start++) {
       SCOPED_TRACE(testing::Message() << r.what << ", start " << start);
       const Mat& before = starts[start];

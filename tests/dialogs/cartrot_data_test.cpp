@@ -62,6 +62,7 @@ TEST_F(CartrotData, PressesTurnAboutFixedAxesInTheirOrder)
        {{{0, 1, 0}, 40}}, {}},
       {"clinographic z and x with the view on", true, {{kCartrotClino, 2, 30}, {kCartrotClino, 0, -15}}, {}, {}},
   };
+  TurnsCheck scipy;
   for (Row& r : rows) {
     SCOPED_TRACE(r.what);
     if (r.clino) {
@@ -83,9 +84,10 @@ TEST_F(CartrotData, PressesTurnAboutFixedAxesInTheirOrder)
       cartrot_press(f);
     }
     EXPECT_EQ(f.count, static_cast<int>(r.presses.size()));
-    expectmat(sb.viewmat, scipyturns(r.turns));
+    scipy.expect(r.what, sb.viewmat, r.turns);
     for (size_t k = 0; k < r.triples.size(); k++) EXPECT_NEAR(sb.viewmat[k], r.triples[k], 1e-6) << k;
   }
+  scipy.check();
 }
 
 TEST_F(CartrotData, EveryOpeningStartsFromTheSameValues)

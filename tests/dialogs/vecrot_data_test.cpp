@@ -78,6 +78,7 @@ TEST_F(VecrotData, PressesTurnAboutTheLatticeDirections)
       {"two vectors: in press order", {{0, 0, 1}, {1, 1, 0}}, {90, -45}, {}, 0},
       {"a negative vector turns the other way", {{0, -1, 0}}, {30}, {0, 1, 0}, -30},
   };
+  TurnsCheck scipy;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     turnsopen();
@@ -91,9 +92,11 @@ TEST_F(VecrotData, PressesTurnAboutTheLatticeDirections)
     }
     EXPECT_EQ(f.count, static_cast<int>(r.vectors.size()));
     for (int k = 0; k < 3; k++) EXPECT_EQ(cb.rotuvw[k], r.vectors.back()[k]);
-    expectmat(sb.viewmat, scipyturns(turns));
-    if (!r.turnuvw.empty()) expectmat(sb.viewmat, scipyturns({about(r.turnuvw.data(), r.turnangle)}));
+    scipy.expect(r.what, sb.viewmat, turns);
+    if (!r.turnuvw.empty())
+      scipy.expect(std::string(r.what) + ", one turn", sb.viewmat, {about(r.turnuvw.data(), r.turnangle)});
   }
+  scipy.check();
 }
 
 TEST_F(VecrotData, ZeroVectorIsRefusedAndTheNextPressTurns)
@@ -110,12 +113,14 @@ TEST_F(VecrotData, ZeroVectorIsRefusedAndTheNextPressTurns)
   EXPECT_EQ(f.count, 1);
   EXPECT_EQ(cb.rotuvw[1], 1);
   const int b[3] = {0, 1, 0};
-  expectmat(sb.viewmat, scipyturns({about(b, 15)}));
+  TurnsCheck scipy;
+  scipy.expect("the first press", sb.viewmat, {about(b, 15)});
   f.vec[2] = 3;
   EXPECT_EQ(vecrot_press(f), "");
   EXPECT_EQ(f.count, 2);
   const int c[3] = {0, 0, 1};
-  expectmat(sb.viewmat, scipyturns({about(b, 15), about(c, 15)}));
+  scipy.expect("the second press", sb.viewmat, {about(b, 15), about(c, 15)});
+  scipy.check();
 }
 
 }  // namespace vx::test

@@ -1,7 +1,7 @@
 // The picture of a contact twin whose composition plane holds edges of an individual,
-// against the outline of the union of the individuals' solids (qhull through scipy,
-// projected here): shaded, the twin covers its whole outline without a gap, and its
-// edges run all round that outline.
+// against the outline of the union of the individuals' solids (the tests' own clipper,
+// which qhull through scipy checks on every one, projected here): shaded, the twin
+// covers its whole outline without a gap, and its edges run all round that outline.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -86,17 +86,15 @@ protected:
   }
 
   // The outline of each individual on the screen: the corners of the solid of its
-  // planes projected as the drawing projects them.
-  std::vector<Hull> outlines()
+  // planes (the clipper's, kept for qhull to check) projected as the drawing projects
+  // them.
+  std::vector<Hull> outlines(const std::string& twin)
   {
     std::vector<Hull> out;
     for (int x = 1; x <= cb.nxtl; x++) {
-      test::Point mid{};
-      const int n = cb.cornlast(x) - cb.cornfirst(x) + 1;
-      for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++)
-        for (int k = 0; k < 3; k++) mid[k] += test::corner(c)[k] / n;
       std::vector<Pt> pts;
-      for (const test::Point& v : test::vertices(test::facePlanes(cb.facefirst(x), cb.facelast(x)), mid)) {
+      const std::vector<test::Plane> planes = test::facePlanes(cb.facefirst(x), cb.facelast(x));
+      for (const test::Point& v : qhull.corners(twin + ", individual " + std::to_string(x), planes)) {
         int px = 0, py = 0;
         EXPECT_TRUE(devxy(v[1], v[2], px, py));
         pts.push_back({static_cast<double>(px), static_cast<double>(py)});
@@ -105,6 +103,8 @@ protected:
     }
     return out;
   }
+
+  test::QhullCheck qhull;
 };
 
 std::uint32_t pixel(const qd::Raster& r, int x, int y) { return reinterpret_cast<const std::uint32_t*>(r.row(y))[x]; }
@@ -144,7 +144,7 @@ TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
     ui.clear();
     qd::Raster shaded;
     draw(shaded, true);
-    const std::vector<Hull> hulls = outlines();
+    const std::vector<Hull> hulls = outlines(c.name);
     const int gaps = shadedgaps(shaded, hulls, kW, kH);
     EXPECT_EQ(gaps, 0) << "background inside the twin";
 
@@ -178,6 +178,7 @@ TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
       EXPECT_EQ(open, 0) << "points of the outline without an edge";
     }
   }
+  qhull.check();
 }
 
 // Cyclic twins of the topaz sample about [100], with and without intercrystal edges:
@@ -217,8 +218,9 @@ TEST_F(TwinPicture, ShadedCyclicTwinsCoverTheOutlineOfEveryIndividual)
     qd::Raster shaded;
     draw(shaded, true);
     EXPECT_EQ(ui.count("message"), 0);
-    EXPECT_EQ(shadedgaps(shaded, outlines(), kW, kH), 0) << "background inside the twin";
+    EXPECT_EQ(shadedgaps(shaded, outlines(r.name), kW, kH), 0) << "background inside the twin";
   }
+  qhull.check();
 }
 
 }  // namespace

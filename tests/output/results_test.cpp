@@ -486,11 +486,25 @@ std::vector<std::string> twins()
   return names;
 }
 
+// The twins on which scipy checks the clipper's volume and area: an intergrowth of four
+// crystals, faces of two individuals in one plane, a composition plane partly shown,
+// and four individuals whose turns leave them overlapping by a hair.
+bool crosschecked(const std::string& name)
+{
+  return name == "rutile-on-hematite.vxm" || name == "Dauphine twin" || name == "contact twin by hand" ||
+         name.rfind("orthorhombic prism in quarters", 0) == 0;
+}
+
+// Those on which it checks what each face shows, each face a rate of growth that takes
+// scipy some seconds: faces of two individuals in one plane, a composition plane partly
+// shown.
+bool facescrosschecked(const std::string& name) { return name == "Dauphine twin" || name == "contact twin by hand"; }
+
 // The whole crystal of every twin and intergrowth among the samples, of a contact twin
 // made by hand, of a Dauphine twin (whose individuals share the planes of their prism
 // faces) and of contact twins whose composition planes hold edges is the union of its
-// individuals, each the intersection of its faces'
-// half-spaces: its area and volume from the scipy oracle, and by hand for the spinel
+// individuals, each the intersection of its faces' half-spaces: its area and volume from
+// the tests' own clipper (scipy checks it on a few), and by hand for the spinel
 // twin, whose two half octahedra have one octahedron's surface and volume (central
 // distance 1: 12 sqrt 3 and 4 sqrt 3), and for the orthorhombic prism in quarters,
 // whose four individuals make the whole prism. The rows of the section add up to the whole, and
@@ -499,14 +513,16 @@ std::vector<std::string> twins()
 TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
 {
   const double s3 = std::sqrt(3.0);
+  test::UnionCheck scipy;
   for (const std::string& name : twins()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(opentwin(name));
     names();
     ui.clear();
-    double volume = 0, area = 0;
-    std::string err;
-    ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+    const test::UnionCase solids{test::individualPlanes(), {}};
+    const test::UnionFigures clipped = test::clippedUnion(solids);
+    if (crosschecked(name)) scipy.add(name, solids, clipped);
+    const double volume = clipped.volume, area = clipped.area;
     const std::string text = report();
     const Areas a = areas(text);
     EXPECT_NEAR(a.area, area, 1e-3);
@@ -531,16 +547,20 @@ TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
     }
     expectTotalsAreColumnSums(a);
   }
+  EXPECT_EQ(scipy.size(), 4u);
+  scipy.check();
 }
 
 // Each face shows what the other individuals leave of it: the area the report gives
-// against the rate at which the oracle's union grows when that face's plane alone moves
-// out; faces of several individuals in one plane that look the same way move together,
+// against the rate at which the union grows when that face's plane alone moves out (the
+// clipper's faces of the intersections in that plane; scipy's rate on a few twins);
+// faces of several individuals in one plane that look the same way move together,
 // and the report's areas of them are added. What shows of the composition planes is
 // their row's. The hand-made contact twin's {001} shows on three faces, each its own
 // area, and part of a composition plane shows.
 TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
 {
+  test::UnionCheck scipy;
   for (const std::string& name : twins()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(opentwin(name));
@@ -568,10 +588,10 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
         groups[g].emplace_back(x - 1, f - cb.facefirst(x));
         numbers[g].push_back(f);
       }
-    double volume = 0, area = 0;
-    std::vector<double> want;
-    std::string err;
-    ASSERT_TRUE(test::unionFaceAreas(solids, groups, volume, area, want, err)) << err;
+    const test::UnionCase faces{solids, groups};
+    const test::UnionFigures clipped = test::clippedUnion(faces);
+    if (facescrosschecked(name)) scipy.add(name, faces, clipped);
+    const std::vector<double>& want = clipped.shown;
     const Areas a = areas(report());
     const std::vector<double> got = shownareas(a);
     double cpwant = 0, cpgot = 0;
@@ -598,6 +618,8 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
       EXPECT_GT(cpgot, 0.1);
     }
   }
+  EXPECT_EQ(scipy.size(), 2u);
+  scipy.check();
 }
 
 // An interpenetration twin whose second individual the engine scales to 0.8: the
@@ -649,35 +671,18 @@ TEST_F(Results, AScaledIndividualIsMeasuredAndListedWhereItsCornersAre)
   }
 }
 
-// The solid of the planes (qhull) around a point inside it, the mean of the corners of
-// the tables that lie in it on three or more of its planes: its corners, and its edges
-// by Euler's formula for a convex solid (V - E + F = 2, F the planes that carry three
-// or more corners).
+// The solid of the planes (the tests' own clipper, kept for qhull to check): its
+// corners, and its edges by Euler's formula for a convex solid (V - E + F = 2, F the
+// planes that carry three or more corners).
 struct Solid {
   int corners = 0, edges = 0;
 };
-Solid solidof(const std::vector<test::Plane>& planes)
+Solid countsof(const std::string& what, const std::vector<test::Plane>& planes, test::QhullCheck& qhull)
 {
   auto on = [](const test::Plane& q, const test::Point& x) {
     return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d;
   };
-  test::Point p{};
-  int n = 0;
-  for (int c = 1; c <= cb.ncorn; c++) {
-    const test::Point x = test::corner(c);
-    int touching = 0;
-    bool inside = true;
-    for (const test::Plane& q : planes) {
-      inside = inside && on(q, x) < 1e-6;
-      touching += std::fabs(on(q, x)) < 1e-6;
-    }
-    if (!inside || touching < 3) continue;
-    for (int k = 0; k < 3; k++) p[k] += x[k];
-    n++;
-  }
-  if (n == 0) return {};
-  for (double& k : p) k /= n;
-  const std::vector<test::Point> v = test::vertices(planes, p);
+  const std::vector<test::Point> v = qhull.corners(what, planes);
   int faces = 0;
   for (const test::Plane& q : planes) {
     int touching = 0;
@@ -688,11 +693,13 @@ Solid solidof(const std::vector<test::Plane>& planes)
 }
 
 // Every crystal of an intergrowth and every individual of a twin counts its own faces,
-// corners and edges, as the solid of its own planes has them (qhull); the corners and
+// corners and edges, as the solid of its own planes has them (the clipper, and qhull
+// checking it); the corners and
 // edges where they cross are listed under their own heading and counted there. The
 // host's forms table holds its own forms; each guest's, its own.
 TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
 {
+  test::QhullCheck qhull;
   for (const char* name :
        {"rutile-on-hematite.vxm", "fluorite-twin.vxm", "orthoclase-carlsbad.vxm", "spinel-twin.vxm"}) {
     SCOPED_TRACE(name);
@@ -705,7 +712,8 @@ TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
     for (int x = 1; x <= cb.nxtl; x++) {
       SCOPED_TRACE("crystal " + std::to_string(x));
       const int f1 = cb.facefirst(x), f2 = cb.facelast(x);
-      const Solid want = solidof(test::facePlanes(f1, f2));
+      const Solid want =
+          countsof(std::string(name) + ", crystal " + std::to_string(x), test::facePlanes(f1, f2), qhull);
       ASSERT_GT(want.corners, 3);
       char line[96], heading[32];
       std::snprintf(heading, sizeof heading, " Epitaxial crystal %2d:", x);
@@ -745,6 +753,7 @@ TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
       }
     }
   }
+  qhull.check();
 }
 
 TEST_F(Results, CellVolumeLine)
@@ -862,10 +871,10 @@ TEST_F(ResultsGuest, GuestFormsHaveTheirOwnAreasAndTheTotalsAreTheWholeIntergrow
 {
   const std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
   ASSERT_EQ(solids.size(), 2u);
-  double volume = 0, area = 0, gvolume = 0, garea = 0;
+  std::vector<test::UnionFigures> out;
   std::string err;
-  ASSERT_TRUE(test::unionVolumeArea(solids, volume, area, err)) << err;
-  ASSERT_TRUE(test::unionVolumeArea({solids[1]}, gvolume, garea, err)) << err;
+  ASSERT_TRUE(test::unionFigures({{solids, {}}, {{solids[1]}, {}}}, out, err)) << err;
+  const double volume = out[0].volume, area = out[0].area, gvolume = out[1].volume, garea = out[1].area;
   Areas a = areas(report());
   ASSERT_GE(a.rows.size(), 3u);
   EXPECT_EQ(a.rows[0].form, 1);

@@ -111,6 +111,14 @@ TEST_F(SgLayer, DonnayHarkerOrderAgreesWithGemmi)
       {"Fd-3m", 7, {8.0, 8.0, 8.0, 90.0, 90.0, 90.0}, "F d -3 m :2"},
       {"P63/mmc", 6, {3.0, 3.0, 5.0, 90.0, 90.0, 120.0}, "P 63/m m c"},
   };
+  // One program for all the cases, each printing "case" and then its forms; the
+  // engine's forms of each case, to be set against them.
+  std::string program;
+  struct Form {
+    int h, k, l;
+    double d;
+  };
+  std::vector<std::vector<Form>> engine;
   for (const Case& c : cases) {
     clearmodel();
     crystal(c.sys, c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5]);
@@ -125,7 +133,7 @@ TEST_F(SgLayer, DonnayHarkerOrderAgreesWithGemmi)
                   c.gemmi, c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5],
                   g.rec.CrystalSystem == 1 || (g.rec.CrystalSystem == 2 && g.rec.UniqueAxis == 'z') ? -6 : 0,
                   g.rec.CrystalSystem == 1 || (g.rec.CrystalSystem == 2 && g.rec.UniqueAxis != 'z') ? -6 : 0);
-    std::string program = std::string(head) + R"PY(
+    program += "print('case')\n" + std::string(head) + R"PY(
 ops = sg.operations()
 # The rotation parts of the point group, the inversion of a centric group included.
 rots = sorted({tuple(tuple(v // 24 for v in row) for row in op.rot) for op in ops})
@@ -170,20 +178,31 @@ for h in range(0, 7):
 for f, v in forms:
     print(f[0], f[1], f[2], '%.9f' % (v / forms[0][1]))
 )PY";
-    dev::Run r = dev::runpython(program);
-    ASSERT_TRUE(r.ok) << "gemmi oracle failed for " << c.symbol;
-    std::istringstream in(r.out);
+    engine.emplace_back();
+    for (int f = 1; f <= cb.nform; f++)
+      engine.back().push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
+  }
+  dev::Run r = dev::runpython(program);
+  ASSERT_TRUE(r.ok) << "gemmi oracle failed: " << r.out;
+  std::istringstream in(r.out);
+  std::string word;
+  for (std::size_t n = 0; n < engine.size(); n++) {
+    const char* symbol = cases[n].symbol;
+    ASSERT_TRUE(in >> word && word == "case") << symbol << ": " << r.out;
+    const std::vector<Form>& forms = engine[n];
     int f = 0, h, k, l;
     double v;
     while (in >> h >> k >> l >> v) {
       f++;
-      ASSERT_LE(f, cb.nform) << c.symbol;
-      EXPECT_EQ(cb.formhkl(f, 1), h) << c.symbol << " form " << f;
-      EXPECT_EQ(cb.formhkl(f, 2), k) << c.symbol << " form " << f;
-      EXPECT_EQ(cb.formhkl(f, 3), l) << c.symbol << " form " << f;
-      EXPECT_NEAR(cb.formdist(f), v, 1e-6) << c.symbol << " form " << f;
+      ASSERT_LE(f, static_cast<int>(forms.size())) << symbol;
+      const Form& e = forms[static_cast<std::size_t>(f - 1)];
+      EXPECT_EQ(e.h, h) << symbol << " form " << f;
+      EXPECT_EQ(e.k, k) << symbol << " form " << f;
+      EXPECT_EQ(e.l, l) << symbol << " form " << f;
+      EXPECT_NEAR(e.d, v, 1e-6) << symbol << " form " << f;
     }
-    EXPECT_EQ(f, cb.nform) << c.symbol;
+    in.clear();  // the next case's word stopped the numbers
+    EXPECT_EQ(f, static_cast<int>(forms.size())) << symbol;
   }
 }
 

@@ -1,7 +1,9 @@
 // Independent check of what a twin or an intergrowth shows: the volume and the surface
 // area of a union of solids, each the intersection of its half-spaces n . x <= d,
 // computed with scipy (qhull for each intersection, a linear program for a point inside
-// it) through /usr/bin/python3. A missing oracle is a failure, never a skip.
+// it) through /usr/bin/python3, many unions in one process, or by the tests' own clipper
+// (support/polytope.h) with scipy checking it on some. A missing oracle is a failure,
+// never a skip.
 #pragma once
 
 #include <string>
@@ -27,6 +29,49 @@ using FaceGroup = std::vector<std::pair<int, int>>;
 // share.
 bool unionFaceAreas(const std::vector<std::vector<Plane>>& solids, const std::vector<FaceGroup>& groups, double& volume,
                     double& area, std::vector<double>& shown, std::string& err);
+
+// A union and the groups of its faces whose shown area is asked for (none: its volume
+// and area only).
+struct UnionCase {
+  std::vector<std::vector<Plane>> solids;
+  std::vector<FaceGroup> groups;
+};
+
+// Its volume, its surface area and the area each group of faces shows.
+struct UnionFigures {
+  double volume = 0, area = 0;
+  std::vector<double> shown;
+};
+
+// The figures of every union from scipy, in one python process.
+bool unionFigures(const std::vector<UnionCase>& cases, std::vector<UnionFigures>& out, std::string& err);
+
+// The same figures from the tests' own clipper: the volume and the surface by inclusion
+// and exclusion over the intersections of the solids, as unionmeasure takes them
+// (planes of two solids within its rounding taken for one), and what a group shows as
+// the faces of each intersection in the group's planes, with the intersection's sign:
+// the rate at which that intersection grows when those planes move out.
+UnionFigures clippedUnion(const UnionCase& c);
+
+// Unions whose figures a test takes from the clipper, checked against scipy all at once
+// (one python process) when the test calls check(): the volumes within tolvolume, the
+// areas within tolarea.
+class UnionCheck {
+public:
+  void add(const std::string& what, const UnionCase& c, const UnionFigures& clipped);
+  // clippedUnion(c), kept.
+  UnionFigures figures(const std::string& what, const UnionCase& c);
+  void check(double tolvolume = 1e-6, double tolarea = 1e-5);
+  std::size_t size() const { return kept_.size(); }
+
+private:
+  struct Kept {
+    std::string what;
+    UnionCase union_;
+    UnionFigures clipped;
+  };
+  std::vector<Kept> kept_;
+};
 
 // The planes of each crystal or individual of the last calculation (1..nxtl, in order):
 // its faces' unit normals and central distances.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -118,14 +119,57 @@ int PrivateCups::run(const std::string& command) const
   return dev::runcommand("CUPS_SERVER='" + socket_ + "' timeout 60 " + command + " 2>&1").code;
 }
 
+namespace {
+
+// The PPD files the server's driver helper made from drivers of its driver files (drv:),
+// kept for the later queues of the test program in a folder of its own, removed when
+// the program ends.
+class MadePpds {
+public:
+  ~MadePpds()
+  {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  // The PPD kept for driver, or empty.
+  std::string find(const std::string& driver) const
+  {
+    const auto at = made_.find(driver);
+    return at != made_.end() && fs::exists(at->second) ? at->second : "";
+  }
+  void keep(const std::string& driver, const std::string& ppd)
+  {
+    char tmpl[] = "/tmp/vxppdXXXXXX";
+    if (dir_.empty() && mkdtemp(tmpl)) dir_ = tmpl;
+    if (dir_.empty()) return;
+    const std::string copy = dir_ + "/" + std::to_string(made_.size()) + ".ppd";
+    std::error_code ec;
+    if (fs::copy_file(ppd, copy, fs::copy_options::overwrite_existing, ec) && !ec) made_[driver] = copy;
+  }
+
+private:
+  std::string dir_;
+  std::map<std::string, std::string> made_;
+};
+
+MadePpds made;
+
+}  // namespace
+
 bool PrivateCups::addqueue(const std::string& name, const std::string& driver, bool isdefault)
 {
+  // The driver helper takes seconds to make a PPD on a loaded machine: the one it made
+  // for the first queue of a driver is given to the later ones as a file.
+  const std::string kept = driver.rfind("drv:", 0) == 0 ? made.find(driver) : "";
   std::string cmd = "lpadmin -p " + name + " -E -v file://" + output(name);
-  if (driver.rfind("drv:", 0) == 0)
+  if (!kept.empty())
+    cmd += " -P '" + kept + "'";
+  else if (driver.rfind("drv:", 0) == 0)
     cmd += " -m " + driver;
   else if (!driver.empty())
     cmd += " -P '" + driver + "'";
   if (run(cmd) != 0) return false;
+  if (kept.empty() && driver.rfind("drv:", 0) == 0) made.keep(driver, dir_ + "/ppd/" + name + ".ppd");
   return !isdefault || run("lpadmin -d " + name) == 0;
 }
 

@@ -24,7 +24,9 @@ public:
 
   // Adds queue name on the device file:///FOLDER/name.out with a driver: kPostScript
   // (the generic PostScript printer), a PPD file, or empty for a raw queue. True when
-  // lpadmin succeeded; isdefault makes it the default destination.
+  // lpadmin succeeded; isdefault makes it the default destination. The PPD the server
+  // makes for the first queue of a driver of its driver files (drv:) in the test
+  // program is given to the later ones as a file.
   bool addqueue(const std::string& name, const std::string& driver, bool isdefault);
   static constexpr const char* kPostScript = "drv:///sample.drv/generic.ppd";
   // Where queue name writes its jobs.

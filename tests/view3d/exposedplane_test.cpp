@@ -2,7 +2,8 @@
 // OpenGL view and in the 2D hidden-line drawing: contact twins seen along the normal of
 // one individual's plane, drawn off screen and set against the shaded 2D drawing of the
 // same view and against the plane and the other individual's outline made from their
-// own half-spaces (qhull through scipy), projected here.
+// own half-spaces (the tests' own clipper, which qhull through scipy checks on every
+// one), projected here.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -182,18 +183,16 @@ protected:
     return pic.raster;
   }
 
-  // The outline on the drawing of individual x's corners from its own planes, all of
-  // them or those on face f's plane only.
-  static Hull outline(int x, int f = 0)
+  // The outline on the drawing of individual x's corners from its own planes (the
+  // clipper's, kept for qhull to check under the name what), all of them or those on
+  // face f's plane only.
+  Hull outline(const std::string& what, int x, int f = 0)
   {
-    test::Point mid{};
-    const int n = cb.cornlast(x) - cb.cornfirst(x) + 1;
-    for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++)
-      for (int k = 0; k < 3; k++) mid[k] += test::corner(c)[k] / n;
     double nf[3] = {};
     if (f > 0) facenormal(f, nf);
     std::vector<Pt> pts;
-    for (const test::Point& v : test::vertices(test::facePlanes(cb.facefirst(x), cb.facelast(x)), mid)) {
+    const std::vector<test::Plane> planes = test::facePlanes(cb.facefirst(x), cb.facelast(x));
+    for (const test::Point& v : qhull.corners(what + ", individual " + std::to_string(x), planes)) {
       if (f > 0 && std::fabs(nf[0] * v[0] + nf[1] * v[1] + nf[2] * v[2] - cb.facedist(f)) > 1e-6) continue;
       int px = 0, py = 0;
       EXPECT_TRUE(devxy(v[1], v[2], px, py));
@@ -203,6 +202,7 @@ protected:
   }
 
   std::vector<int> tints;  // the crystal colours the program starts with
+  test::QhullCheck qhull;
 };
 
 // Seen along the normal of either individual's composition plane, the plane shows
@@ -230,9 +230,10 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
     for (int side = 1; side <= 2; side++)
       for (const bool starttints : {true, false})
         for (const double opacity : {1.0, 0.5}) {
-          SCOPED_TRACE(t.name + ", the plane of individual " + std::to_string(side) +
-                       (starttints ? ", start-up colours" : ", the file's colours") + ", opacity " +
-                       std::to_string(opacity));
+          const std::string what = t.name + ", the plane of individual " + std::to_string(side) +
+                                   (starttints ? ", start-up colours" : ", the file's colours") + ", opacity " +
+                                   std::to_string(opacity);
+          SCOPED_TRACE(what);
           ASSERT_TRUE(t.build());
           // The composition-plane face of individual side.
           int f = 0;
@@ -253,7 +254,7 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
 
           qd::Raster flat;
           shaded2d(flat);
-          const Hull plane = outline(side, f), other = outline(3 - side);
+          const Hull plane = outline(what, side, f), other = outline(what, 3 - side);
           ASSERT_FALSE(plane.empty());
           ASSERT_FALSE(other.empty());
           const qd::Raster gl = frame3d();
@@ -328,6 +329,7 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
           EXPECT_LE(lined, under / 10 + 3)
               << "of " << under << " points of the plane's outline under the other individual";
         }
+  qhull.check();
 }
 
 // The 2D hidden-line drawing, shaded or not, of a contact twin seen with one
@@ -382,10 +384,11 @@ TEST_F(ExposedPlane, HiddenLineDrawingOutlinesThePlaneWhereItShows)
   for (const Twin& t : twins)
     for (const int view : t.views)
       for (const bool shade : {false, true}) {
-        SCOPED_TRACE(
+        const std::string what =
             t.name +
             (view == 0 ? std::string(", as built") : ", facing the plane of individual " + std::to_string(view)) +
-            (shade ? ", shaded" : ", not shaded"));
+            (shade ? ", shaded" : ", not shaded");
+        SCOPED_TRACE(what);
         ASSERT_TRUE(t.build());
         if (view > 0)
           for (int i = 1; i <= cb.ncpface; i++)
@@ -411,7 +414,7 @@ TEST_F(ExposedPlane, HiddenLineDrawingOutlinesThePlaneWhereItShows)
         qd::Raster r;
         test::drawscreenraster(r, kW, kH);
         ASSERT_FALSE(drawn.empty());
-        const Hull plane = outline(side, f), other = outline(3 - side);
+        const Hull plane = outline(what, side, f), other = outline(what, 3 - side);
         ASSERT_FALSE(plane.empty());
         ASSERT_FALSE(other.empty());
         auto behind = [&](const Piece& p) { return cb.facextl(cb.edgecf(3, p.edge)) == side; };
@@ -438,6 +441,7 @@ TEST_F(ExposedPlane, HiddenLineDrawingOutlinesThePlaneWhereItShows)
         }
         EXPECT_EQ(across, 0) << "points of the individual behind drawn across the one in front";
       }
+  qhull.check();
 }
 
 }  // namespace

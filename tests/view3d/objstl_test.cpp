@@ -32,6 +32,7 @@
 #include "support/filesize.h"
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
+#include "support/polytope.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
 
@@ -57,35 +58,39 @@ double reportvalue(const std::string& report, const std::string& label)
   return std::nan("");
 }
 
-// Each solid of an ASCII STL file, checked by numpy-stl: "closed TRIANGLES VERTICES"
-// (unique vertices) or "open ..." per solid, one line each.
+// Each solid of each ASCII STL file named, checked by numpy-stl: a line "file" before
+// the file's solids, then "closed TRIANGLES VERTICES" (unique vertices) or "open ..."
+// per solid, one line each.
 constexpr const char* kSolids = R"(
 import sys, tempfile, os
 from stl import mesh
-text = open(sys.argv[1]).read()
-parts = text.split('endsolid')
-for part in parts:
-    if 'solid' not in part:
-        continue
-    with tempfile.NamedTemporaryFile('w', suffix='.stl', delete=False) as f:
-        f.write(part.lstrip() + 'endsolid\n')
-        name = f.name
-    m = mesh.Mesh.from_file(name)
-    os.unlink(name)
-    verts = {tuple(p) for p in m.vectors.reshape(-1, 3).tolist()}
-    print('closed' if m.is_closed() else 'open', len(m.vectors), len(verts))
+for path in sys.argv[1:]:
+    print('file')
+    text = open(path).read()
+    parts = text.split('endsolid')
+    for part in parts:
+        if 'solid' not in part:
+            continue
+        with tempfile.NamedTemporaryFile('w', suffix='.stl', delete=False) as f:
+            f.write(part.lstrip() + 'endsolid\n')
+            name = f.name
+        m = mesh.Mesh.from_file(name)
+        os.unlink(name)
+        verts = {tuple(p) for p in m.vectors.reshape(-1, 3).tolist()}
+        print('closed' if m.is_closed() else 'open', len(m.vectors), len(verts))
 )";
 
-// Volume of the convex hull of the corners vxdump prints.
+// Volume of the convex hull of the corners vxdump prints, one line for each dump named.
 constexpr const char* kHull = R"(
 import sys
 from scipy.spatial import ConvexHull
-pts = []
-for line in open(sys.argv[1]):
-    w = line.split()
-    if w and w[0] == 'corner':
-        pts.append([float(w[3]), float(w[4]), float(w[5])])
-print('%.12g' % ConvexHull(pts).volume)
+for path in sys.argv[1:]:
+    pts = []
+    for line in open(path):
+        w = line.split()
+        if w and w[0] == 'corner':
+            pts.append([float(w[3]), float(w[4]), float(w[5])])
+    print('%.12g' % ConvexHull(pts).volume)
 )";
 
 class ObjStlTest : public test::Export3dTest {
@@ -94,25 +99,58 @@ protected:
   std::string obj() const { return dir + "/out.obj"; }
   std::string mtl() const { return dir + "/out.mtl"; }
 
-  // The "closed TRIANGLES VERTICES" line of each solid.
-  std::vector<std::string> solids(const std::string& path)
+  // The "closed TRIANGLES VERTICES" line of each solid of each file, one python
+  // process for all the files.
+  std::vector<std::vector<std::string>> solids(const std::vector<std::string>& paths)
   {
-    const dev::Run r = dev::runpython(kSolids, "'" + path + "'");
-    EXPECT_TRUE(r.ok) << "numpy-stl did not read " << path;
-    return lines(r.out);
+    std::string args;
+    for (const std::string& p : paths) args += " '" + p + "'";
+    const dev::Run r = dev::runpython(kSolids, args);
+    EXPECT_TRUE(r.ok) << "numpy-stl did not read" << args;
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& l : lines(r.out)) {
+      if (l == "file")
+        out.emplace_back();
+      else if (!out.empty())
+        out.back().push_back(l);
+    }
+    EXPECT_EQ(out.size(), paths.size()) << r.out;
+    out.resize(paths.size());
+    return out;
   }
 
-  // Writes the model's STL with a solid per crystal: no message, and each crystal a
-  // closed solid.
-  void expectClosedPerCrystal()
+  std::vector<std::string> solids(const std::string& path) { return solids(std::vector<std::string>{path})[0]; }
+
+  // Writes the model's STL with a solid per crystal into a file of its own, with no
+  // message; expectClosed then checks that each crystal is a closed solid.
+  void writeClosedPerCrystal(const std::string& what)
   {
     cb.p3dsepstl = 1;
-    ASSERT_EQ(writestl(stl()), 1);
+    const std::string path = dir + "/closed" + std::to_string(closing.size()) + ".stl";
+    ASSERT_EQ(writestl(path), 1);
     EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
-    const std::vector<std::string> s = solids(stl());
-    EXPECT_EQ(static_cast<int>(s.size()), cb.nxtl);
-    for (const std::string& line : s) EXPECT_TRUE(starts(line, "closed ")) << line;
+    closing.push_back({what, path, cb.nxtl});
   }
+
+  // numpy-stl on every file writeClosedPerCrystal wrote: a closed solid for each crystal.
+  void expectClosed()
+  {
+    std::vector<std::string> paths;
+    for (const Closing& c : closing) paths.push_back(c.path);
+    const std::vector<std::vector<std::string>> s = solids(paths);
+    for (std::size_t i = 0; i < closing.size(); i++) {
+      SCOPED_TRACE(closing[i].what);
+      EXPECT_EQ(static_cast<int>(s[i].size()), closing[i].crystals);
+      for (const std::string& line : s[i]) EXPECT_TRUE(starts(line, "closed ")) << line;
+    }
+    closing.clear();
+  }
+
+  struct Closing {
+    std::string what, path;
+    int crystals;
+  };
+  std::vector<Closing> closing;
 
   // The "x y z" of every vertex line of an STL file.
   static std::vector<std::array<double, 3>> stlvertices(const std::string& path)
@@ -219,8 +257,9 @@ TEST_F(ObjStlTest, EverySampleIsAClosedSolidPerCrystal)
   for (const std::string& name : samples()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(load(name));
-    expectClosedPerCrystal();
+    writeClosedPerCrystal(name);
   }
+  expectClosed();
 }
 
 // A single crystal is one part, every normal and winding right, and encloses the
@@ -228,12 +267,15 @@ TEST_F(ObjStlTest, EverySampleIsAClosedSolidPerCrystal)
 // so that the six decimals of the file are no limit).
 TEST_F(ObjStlTest, SingleCrystalsAreSoundSolidsOfTheRightVolume)
 {
-  int singles = 0;
+  struct Single {
+    std::string name, dump;
+    double volume;  // admesh's
+  };
+  std::vector<Single> singles;
   for (const std::string& name : samples()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(load(name));
     if (cb.nxtl != 1) continue;
-    singles++;
     cb.p3dapply = 1;
     cb.p3dscale = 10;
     ASSERT_EQ(writestl(stl()), 1);
@@ -242,16 +284,25 @@ TEST_F(ObjStlTest, SingleCrystalsAreSoundSolidsOfTheRightVolume)
     EXPECT_EQ(reportvalue(a.out, "Number of parts"), 1) << a.out;
     EXPECT_EQ(reportvalue(a.out, "Backwards edges"), 0) << a.out;
     EXPECT_EQ(reportvalue(a.out, "Normals fixed"), 0) << a.out;
-    const std::string dump = dir + "/dump.txt";
+    const std::string dump = dir + "/dump" + std::to_string(singles.size()) + ".txt";
     ASSERT_TRUE(dev::runcommand("'" + std::string(VORIX_TOOLS_DIR) + "/vxdump' '" + sample(name) + "' > '" + dump +
                                 "'")
                     .ok);
-    const dev::Run h = dev::runpython(kHull, "'" + dump + "'");
-    ASSERT_TRUE(h.ok);
-    const double hull = std::stod(h.out) * 1000;
-    EXPECT_NEAR(reportvalue(a.out, "Volume"), hull, 1e-6 * hull) << a.out;
+    singles.push_back({name, dump, reportvalue(a.out, "Volume")});
   }
-  EXPECT_GT(singles, 5);
+  EXPECT_GT(singles.size(), 5u);
+  // The hulls of all the dumps in one python process.
+  std::string args;
+  for (const Single& one : singles) args += " '" + one.dump + "'";
+  const dev::Run h = dev::runpython(kHull, args);
+  ASSERT_TRUE(h.ok) << h.out;
+  const std::vector<double> hulls = dev::numbers(h.out);
+  ASSERT_EQ(hulls.size(), singles.size()) << h.out;
+  for (std::size_t i = 0; i < singles.size(); i++) {
+    SCOPED_TRACE(singles[i].name);
+    const double hull = hulls[i] * 1000;
+    EXPECT_NEAR(singles[i].volume, hull, 1e-6 * hull);
+  }
 }
 
 // The fluorite twin's two cubes, each chained from its own edges: two closed solids of
@@ -272,7 +323,8 @@ TEST_F(ObjStlTest, TwinGivesOneClosedCubePerIndividual)
 
 // Contact twins whose composition planes hold edges of an individual, and a guest cut
 // in the plane of its own face: each individual a closed solid (numpy-stl), and written
-// as one (admesh) the sum of the volumes of the individuals' half-spaces (scipy). The
+// as one (admesh) the sum of the volumes of the individuals' half-spaces (the tests' own
+// clipper, whose corners of these solids EdgeCut checks against qhull). The
 // Carlsbad law as a contact twin on (010) has the volume of the untwinned orthoclase,
 // 8.4827.
 TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
@@ -281,13 +333,12 @@ TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.build());
     ui.clear();
-    expectClosedPerCrystal();
+    writeClosedPerCrystal(c.name);
     double volume = 0;
     for (const std::vector<test::Plane>& one : test::individualPlanes()) {
-      double v = 0, area = 0;
-      std::string err;
-      ASSERT_TRUE(test::unionVolumeArea({one}, v, area, err)) << err;
-      volume += v;
+      const test::Polytope solid = test::solidof(one);
+      ASSERT_TRUE(solid.bounded);
+      volume += test::volume(solid);
     }
     // Ten times larger, so that the six decimals of the file are no limit.
     cb.p3dsepstl = 0;
@@ -305,6 +356,7 @@ TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
     ASSERT_EQ(writevrml(dir + "/out.wrl"), 1);
     EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
   }
+  expectClosed();
 }
 
 TEST_F(ObjStlTest, FacetNormalsAreOutwardUnitVectors)

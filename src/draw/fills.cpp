@@ -557,8 +557,9 @@ std::vector<Poly> cutaway(int f, const Poly& face, const std::vector<Body>& bodi
   return pieces;
 }
 
-// Convex polygon q grown by m on every side, its corners cut square at m beyond them.
-Poly grown(const Poly& q, double m)
+// Convex polygon q grown by m on the sides i that grow[i] names, its corners between two
+// grown sides cut square at m beyond them.
+Poly grown(const Poly& q, const std::vector<bool>& grow, double m)
 {
   double box[4] = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
   double twice = 0;  // twice the signed area: positive counter-clockwise
@@ -574,19 +575,21 @@ Poly grown(const Poly& q, double m)
   }
   const double w = 2 * m;
   Poly out{{box[0] - w, box[2] - w}, {box[1] + w, box[2] - w}, {box[1] + w, box[3] + w}, {box[0] - w, box[3] + w}};
-  // The outward unit normal of each side (none for a side of no length).
+  // The outward unit normal of each grown side (none for a side of no length).
   std::vector<Pt> normal(n, Pt{0, 0});
   for (std::size_t i = 0; i < n; i++) {
     const Pt& p = q[i];
     const Pt& r = q[(i + 1) % n];
     const double len = std::hypot(r.y - p.y, r.z - p.z);
     if (len <= 0) continue;
-    normal[i] = twice > 0 ? Pt{(r.z - p.z) / len, (p.y - r.y) / len} : Pt{(p.z - r.z) / len, (r.y - p.y) / len};
-    out = clip(out, {normal[i].y, normal[i].z, normal[i].y * p.y + normal[i].z * p.z + m});
+    const Pt u = twice > 0 ? Pt{(r.z - p.z) / len, (p.y - r.y) / len} : Pt{(p.z - r.z) / len, (r.y - p.y) / len};
+    out = clip(out, {u.y, u.z, u.y * p.y + u.z * p.z + (grow[i] ? m : 0.0)});
+    if (grow[i]) normal[i] = u;
   }
   for (std::size_t i = 0; i < n && out.size() >= 3; i++) {
     const Pt& a = normal[(i + n - 1) % n];
     const Pt& b = normal[i];
+    if ((a.y == 0 && a.z == 0) || (b.y == 0 && b.z == 0)) continue;
     const double len = std::hypot(a.y + b.y, a.z + b.z);
     if (len <= 1e-12) continue;
     const Pt d{(a.y + b.y) / len, (a.z + b.z) / len};
@@ -595,17 +598,46 @@ Poly grown(const Poly& q, double m)
   return out;
 }
 
+// Corner c on the drawing.
+Pt projected(int c)
+{
+  double p[3];
+  corner(c, p);
+  double y = p[1], z = p[2];
+  if (sb.persp) perspproj(p[0], p[1], p[2], y, z);
+  return {y, z};
+}
+
 // The pieces of face f that the other bodies leave to be seen, as cutaway makes them.
 // Where the face is cut, the corners of the cuts fall between device points and the
-// pieces' sides along the face's own edges lean a little from the edges; the pieces
-// are then cut from the face grown by the margin, and reach the edges everywhere.
+// pieces' sides along the face's own edges lean a little from the edges. The pieces are
+// then cut from the face grown by the margin over each edge whose other face is painted
+// later (and covers the margin): the two faces of an edge leave no gap along it.
 std::vector<Poly> seen(int f, const Poly& face, const std::vector<Body>& bodies, double margin,
                        const std::function<bool(int g)>& later)
 {
   bool cut = false;
   std::vector<Poly> pieces = cutaway(f, face, bodies, margin, later, cut);
   if (!cut || margin <= 0) return pieces;
-  const Poly wide = grown(face, margin);
+  const std::size_t n = face.size();
+  std::vector<bool> grow(n, false);
+  bool any = false;
+  for (int e : faceedges(f, false)) {
+    const int g = cb.edgecf(3, e) == f ? cb.edgecf(4, e) : cb.edgecf(3, e);
+    if (!later(g)) continue;
+    const Pt a = projected(cb.edgecf(1, e)), b = projected(cb.edgecf(2, e));
+    for (std::size_t i = 0; i < n; i++) {
+      const Pt& p = face[i];
+      const Pt& r = face[(i + 1) % n];
+      if ((same(p.y, p.z, a.y, a.z) && same(r.y, r.z, b.y, b.z)) ||
+          (same(p.y, p.z, b.y, b.z) && same(r.y, r.z, a.y, a.z))) {
+        grow[i] = true;
+        any = true;
+      }
+    }
+  }
+  if (!any) return pieces;
+  const Poly wide = grown(face, grow, margin);
   if (wide.size() < 3) return pieces;
   return cutaway(f, wide, bodies, margin, later, cut);
 }

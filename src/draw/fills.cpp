@@ -339,6 +339,15 @@ double area(const Poly& q)
   return 0.5 * std::fabs(a);
 }
 
+// How wide polygon q is across its longest side: its area over that side.
+double width(const Poly& q)
+{
+  double side = 0;
+  for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++)
+    side = std::max(side, std::hypot(q[i].y - q[j].y, q[i].z - q[j].z));
+  return side > 0 ? area(q) / side : 0;
+}
+
 // A point of the drawing and the corner it is the picture of.
 struct Cpt {
   Pt p;
@@ -546,7 +555,7 @@ std::vector<Poly> cutaway(int f, const Poly& face, const std::vector<Body>& bodi
         const Bound& l = lines[static_cast<std::size_t>(k) - 1];
         const Half& h = l.h;
         Poly out = clip(rest, {-h.a, -h.b, -h.c + (l.grow ? margin : 0.0)});
-        if (out.size() >= 3 && area(out) >= amin) next.push_back(std::move(out));
+        if (out.size() >= 3 && area(out) >= amin && width(out) >= 0.1 * margin) next.push_back(std::move(out));
         rest = clip(rest, {h.a, h.b, h.c + margin});
         if (rest.size() < 3) break;
       }

@@ -1,6 +1,7 @@
 // Time of one screen picture drawn into an 800 x 600 raster: a typical crystal, and
 // two crystals of about 700 faces together with hidden-line removal (the case that
-// must stay under 16 ms for smooth dragging). Run a release build:
+// must stay under 16 ms for smooth dragging); shaded, the typical crystal and twins
+// whose individuals hide parts of each other's faces. Run a release build:
 // vorix_bench --benchmark_filter=Draw
 #include <string>
 #include <vector>
@@ -125,6 +126,83 @@ void DrawHidden700(benchmark::State& state)
   ui::install(nullptr);
 }
 BENCHMARK(DrawHidden700)->Unit(benchmark::kMillisecond);
+
+void DrawShadedTypical(benchmark::State& state)
+{
+  Silent silent;
+  ui::install(&silent);
+  if (!calculated(11, kQuartz, {{1, 0, 0, 1.0}, {1, 0, 1, 1.2}, {0, 1, 1, 1.3}, {5, 1, 1, 1.02}})) {
+    state.SkipWithError("quartz did not calculate");
+    ui::install(nullptr);
+    return;
+  }
+  cb.shadeon = 1;
+  drawloop(state, silent);
+  ui::install(nullptr);
+}
+BENCHMARK(DrawShadedTypical)->Unit(benchmark::kMillisecond);
+
+// Crystal 1 of class cls with the forms given, twinned by the laws with intercrystal
+// edges, calculated, turned to a general view and shaded, the lines hidden.
+bool shadedtwin(int cls, const dev::Cell& cell, const std::vector<Form>& forms, const std::vector<dev::Law>& laws)
+{
+  clearmodel();
+  initdefaults();
+  dev::entercrystal(1, cls, cell, forms);
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  dev::setlaws(laws, 2);
+  calcxtl();
+  if (sb.iabort) return false;
+  dev::turnmodel(0.3, 1, 0.2, 23);
+  cb.shadeon = 1;
+  sb.hidelines = 1;
+  return true;
+}
+
+// About 300 faces in m-3m, twinned by the spinel law (interpenetration).
+void DrawShadedTwin300(benchmark::State& state)
+{
+  Silent silent;
+  ui::install(&silent);
+  if (!shadedtwin(32, kCubic,
+                  {{1, 0, 0, 1.0},
+                   {1, 1, 1, 1.45},
+                   {1, 1, 0, 1.3},
+                   {2, 1, 0, 1.2},
+                   {2, 1, 1, 1.3},
+                   {3, 2, 1, 1.35},
+                   {4, 2, 1, 1.3},
+                   {5, 3, 1, 1.35},
+                   {4, 3, 2, 1.4},
+                   {3, 1, 0, 1.2},
+                   {2, 2, 1, 1.45}},
+                  {{2, {1, 1, 1}, 180.0}})) {
+    state.SkipWithError("the twin did not calculate");
+    ui::install(nullptr);
+    return;
+  }
+  drawloop(state, silent);
+  ui::install(nullptr);
+}
+BENCHMARK(DrawShadedTwin300)->Unit(benchmark::kMillisecond);
+
+// Nine cubes, crystal 1 turned about [123] by 17, 34, ... 136 degrees.
+void DrawShadedNineCubes(benchmark::State& state)
+{
+  Silent silent;
+  ui::install(&silent);
+  std::vector<dev::Law> laws;
+  for (int t = 1; t <= 8; t++) laws.push_back({2, {1, 2, 3}, 17.0 * t});
+  if (!shadedtwin(32, kCubic, {{1, 0, 0, 1.0}}, laws)) {
+    state.SkipWithError("the twin did not calculate");
+    ui::install(nullptr);
+    return;
+  }
+  drawloop(state, silent);
+  ui::install(nullptr);
+}
+BENCHMARK(DrawShadedNineCubes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx

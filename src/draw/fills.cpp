@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/crystal_block.h"
@@ -121,25 +122,6 @@ bool fillmatch(int i, int f, int& colour)
   return true;
 }
 
-// Whether model point p lies inside a body other than crystal x (clear of its faces
-// by more than tol).
-bool insideother(const double* p, int x, double tol)
-{
-  for (int k = 1; k <= lastxtl(); k++) {
-    const Run faces = individual(k).faces;
-    if (k == x || faces.last < faces.first) continue;
-    bool inside = true;
-    for (int g = faces.first; g <= faces.last && inside; g++) {
-      if (iscpface(g)) continue;
-      double n[3];
-      facenormal(g, n);
-      inside = n[0] * p[0] + n[1] * p[1] + n[2] * p[2] < cb.facedist(g) - tol;
-    }
-    if (inside) return true;
-  }
-  return false;
-}
-
 // Adds the segment from model point a to b to the collected edges; false when the
 // face has too many (the message has been shown unless quiet).
 bool addsegment(int& m, const double* a, const double* b, bool quiet)
@@ -165,69 +147,15 @@ void corner(int c, double* p)
 }
 
 // Collects the projected edges of face f; returns their number, 0 when there are
-// none or too many (the message has been shown). With exact set, where the bodies of
-// a twin or intergrowth cross, the face's own edges are cut at the corners of its
-// intercrystal edges and the pieces inside another body left out, so that the edges
-// outline what of the face lies outside the other bodies; too many pieces then return
-// 0 without a message, and the caller falls back to the whole face. Without exact only
-// the face's own edges are taken: the whole face.
-int collect(int f, bool exact)
+// none or too many (the message has been shown).
+int collect(int f)
 {
-  const std::vector<int> edges = faceedges(f, exact);
-  const Run cross = crossedges();
-  // Corners of the face's intercrystal edges, where its own edges are cut.
-  std::vector<int> cuts;
-  for (int e : edges)
-    if (cross.has(e))
-      for (int k = 1; k <= 2; k++) cuts.push_back(cb.edgecf(k, e));
-  const double tol = 1e3 * sb.eps;
-  const bool quiet = !cuts.empty();
   int m = 0;
-  for (int e : edges) {
-    if (cross.has(e)) continue;
+  for (int e : faceedges(f, false)) {
     double a[3], b[3];
     corner(cb.edgecf(1, e), a);
     corner(cb.edgecf(2, e), b);
-    if (cuts.empty()) {
-      if (!addsegment(m, a, b, quiet)) return 0;
-      continue;
-    }
-    // The cut corners that lie on the edge, by their fraction along it; the pieces
-    // end exactly on them, so that they chain with the intercrystal edges.
-    double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    struct Cut {
-      double t;
-      double p[3];
-    };
-    std::vector<Cut> ends{{0.0, {a[0], a[1], a[2]}}, {1.0, {b[0], b[1], b[2]}}};
-    for (int c : cuts) {
-      if (len2 <= 0) break;
-      Cut k;
-      corner(c, k.p);
-      k.t = ((k.p[0] - a[0]) * d[0] + (k.p[1] - a[1]) * d[1] + (k.p[2] - a[2]) * d[2]) / len2;
-      if (k.t <= 1e-9 || k.t >= 1 - 1e-9) continue;
-      double off = 0;
-      for (int j = 0; j < 3; j++) off += std::pow(a[j] + k.t * d[j] - k.p[j], 2);
-      if (off <= tol * tol) ends.push_back(k);
-    }
-    std::sort(ends.begin(), ends.end(), [](const Cut& x, const Cut& y) { return x.t < y.t; });
-    // Every piece, cut or not, that lies inside another body is left out.
-    for (std::size_t i = 0; i + 1 < ends.size(); i++) {
-      if (ends[i + 1].t - ends[i].t <= 1e-9) continue;
-      const double* p = ends[i].p;
-      const double* q = ends[i + 1].p;
-      double mid[3] = {(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
-      if (insideother(mid, cb.facextl(f), tol)) continue;
-      if (!addsegment(m, p, q, quiet)) return 0;
-    }
-  }
-  for (int e : edges) {
-    if (!cross.has(e)) continue;
-    double a[3], b[3];
-    corner(cb.edgecf(1, e), a);
-    corner(cb.edgecf(2, e), b);
-    if (!addsegment(m, a, b, quiet)) return 0;
+    if (!addsegment(m, a, b, false)) return 0;
   }
   return m;
 }
@@ -318,39 +246,14 @@ void devicepoly(const std::vector<Loop>& loops)
   if (sb.devcode == kDevPostScript) cb.npoly = k;
 }
 
-// A face to paint: its outline, colour and shade. The paint order takes the outline
-// as the points y, z: the loops one after the other, each closed by its own first
-// point and each after the first reached from the outline's first point (a single loop
-// without the repeat). The joins add nothing to the even-odd inside test; the fill
-// takes the loops.
+// A face to paint: its outline, colour and shade.
 struct Paint {
   int face;
   int colour;
   double shade;
   int patno;
   std::vector<Loop> loops;
-  std::vector<double> y, z;
 };
-
-// The points y, z of the paint order from the loops.
-void orderpoints(Paint& p)
-{
-  p.y.clear();
-  p.z.clear();
-  auto add = [&](const Pt& q) {
-    p.y.push_back(q.y);
-    p.z.push_back(q.z);
-  };
-  if (p.loops.size() == 1) {
-    for (const Pt& q : p.loops[0]) add(q);
-    return;
-  }
-  for (std::size_t k = 0; k < p.loops.size(); k++) {
-    if (k > 0) add(p.loops[0][0]);
-    for (const Pt& q : p.loops[k]) add(q);
-    add(p.loops[k][0]);
-  }
-}
 
 // Depth (model x, larger is nearer the viewer) of face f's plane at drawing point
 // (y, z); false when the plane is seen edge-on.
@@ -372,85 +275,390 @@ bool planedepth(int f, double y, double z, double& x)
   return true;
 }
 
-// Even-odd inside test of a point against an outline (all its loops).
-bool inside(const Paint& p, double y, double z)
+// --- what of a face the other bodies leave to be seen -----------------------------------
+//
+// Each crystal or individual of a twin or intergrowth is a convex solid, the half-spaces
+// of its faces. Where the solid of another individual lies in front of a face, on the
+// picture, it hides the face: the ray through a point of the drawing enters that solid
+// before it reaches the face's plane. That hidden part is convex, the face's outline
+// cut by straight lines of the drawing (the outline of the other solid and, for each of
+// its faces towards the viewer, the line where that face comes in front of the plane),
+// and the rest of the face is painted as convex pieces. Painted this way, nothing of a
+// face covers a face in front of it, whatever the order; an order by depth of face
+// pieces that overlap in the picture, as the pieces of faces crossed by other bodies
+// may be in front of each other in one place and behind in another, cannot be right at
+// every point.
+
+// The half-plane a y + b z <= c of the drawing.
+struct Half {
+  double a, b, c;
+};
+
+// A line that bounds what a body hides of a face: hidden on the side h, and whether the
+// face's pieces reach the margin over it (the face there painted later covers them).
+struct Bound {
+  Half h;
+  bool grow;
+};
+
+// A convex polygon of the drawing.
+using Poly = std::vector<Pt>;
+
+// The part of polygon q inside half-plane h. When on is given, on[k] tells whether the
+// side from point k to the next of the result lies on h's line, for a side made by the
+// cut; the caller's marks of the sides kept go along.
+Poly clip(const Poly& q, const Half& h, std::vector<int>* on = nullptr, const std::vector<int>* had = nullptr,
+          int mark = 0)
 {
-  bool in = false;
-  std::size_t n = p.y.size();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    if ((p.z[i] > z) != (p.z[j] > z) && y < (p.y[j] - p.y[i]) * (z - p.z[i]) / (p.z[j] - p.z[i]) + p.y[i])
-      in = !in;
+  Poly out;
+  std::vector<int> marks;
+  const std::size_t n = q.size();
+  for (std::size_t i = 0; i < n; i++) {
+    const Pt& p = q[i];
+    const Pt& r = q[(i + 1) % n];
+    const double sp = h.a * p.y + h.b * p.z - h.c, sr = h.a * r.y + h.b * r.z - h.c;
+    const int old = had ? (*had)[i] : 0;
+    if (sp <= 0) {
+      out.push_back(p);
+      marks.push_back(old);
+    }
+    if ((sp <= 0) != (sr <= 0)) {
+      const double t = sp / (sp - sr);
+      out.push_back({p.y + t * (r.y - p.y), p.z + t * (r.z - p.z)});
+      marks.push_back(sp <= 0 ? mark : old);  // leaving: along the line; entering: the old side
+    }
   }
-  return in;
+  if (on) *on = std::move(marks);
+  return out;
 }
 
-// +1 when a lies in front of b where their outlines overlap, -1 behind, 0 when they do
-// not overlap (or the depths cannot tell).
-int infront(const Paint& a, const Paint& b)
+double area(const Poly& q)
 {
-  auto centre = [](const Paint& p, double& y, double& z) {
-    y = z = 0;
-    for (std::size_t i = 0; i < p.y.size(); i++) {
-      y += p.y[i];
-      z += p.z[i];
-    }
-    y /= p.y.size();
-    z /= p.z.size();
+  double a = 0;
+  for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) a += q[j].y * q[i].z - q[i].y * q[j].z;
+  return 0.5 * std::fabs(a);
+}
+
+// How wide polygon q is across its longest side: its area over that side.
+double width(const Poly& q)
+{
+  double side = 0;
+  for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++)
+    side = std::max(side, std::hypot(q[i].y - q[j].y, q[i].z - q[j].z));
+  return side > 0 ? area(q) / side : 0;
+}
+
+// A point of the drawing and the corner it is the picture of.
+struct Cpt {
+  Pt p;
+  int c;
+};
+
+// The convex hull of corners on the drawing, counter-clockwise (Andrew's monotone chain).
+std::vector<Cpt> hull(std::vector<Cpt> p)
+{
+  std::sort(p.begin(), p.end(),
+            [](const Cpt& u, const Cpt& v) { return u.p.y < v.p.y || (u.p.y == v.p.y && u.p.z < v.p.z); });
+  if (p.size() < 3) return {};
+  auto turn = [](const Cpt& o, const Cpt& u, const Cpt& v) {
+    return (u.p.y - o.p.y) * (v.p.z - o.p.z) - (u.p.z - o.p.z) * (v.p.y - o.p.y);
   };
-  // Outlines whose boxes do not meet do not overlap.
-  auto box = [](const Paint& p, double* r) {
-    r[0] = r[2] = HUGE_VAL;
-    r[1] = r[3] = -HUGE_VAL;
-    for (std::size_t i = 0; i < p.y.size(); i++) {
-      r[0] = std::min(r[0], p.y[i]);
-      r[1] = std::max(r[1], p.y[i]);
-      r[2] = std::min(r[2], p.z[i]);
-      r[3] = std::max(r[3], p.z[i]);
+  std::vector<Cpt> h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); i++) {
+    while (k >= 2 && turn(h[k - 2], h[k - 1], p[i]) <= 0) k--;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, t = k + 1; i > 0; i--) {
+    while (k >= t && turn(h[k - 2], h[k - 1], p[i - 1]) <= 0) k--;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+// The eye (perspective) and the value of the plane n . p = d there, positive when the
+// eye lies in front of it; without perspective the normal's x component.
+void eye(double* e)
+{
+  e[0] = sb.autocen ? sb.perspdist + sb.cendepth : sb.perspdist;
+  e[1] = sb.projcen[0];
+  e[2] = sb.projcen[1];
+}
+
+double towardeye(int f)
+{
+  if (!sb.persp) return cb.facenorm(1, f);
+  double e[3];
+  eye(e);
+  return cb.facenorm(1, f) * e[0] + cb.facenorm(2, f) * e[1] + cb.facenorm(3, f) * e[2] - cb.facedist(f);
+}
+
+// For faces f and g, the affine function M(y, z) = m0 + my y + mz z of the drawing that
+// is positive where the ray enters g's half-space in front of f's plane, in units of
+// depth times n_f . (ray direction) (perspective) or times the normals' x components.
+void nearer(int f, int g, double& m0, double& my, double& mz)
+{
+  const double nf[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  const double ng[3] = {cb.facenorm(1, g), cb.facenorm(2, g), cb.facenorm(3, g)};
+  const double df = cb.facedist(f), dg = cb.facedist(g);
+  if (!sb.persp) {
+    // nfx ngx (depth of g - depth of f).
+    m0 = nf[0] * dg - ng[0] * df;
+    my = -nf[0] * ng[1] + ng[0] * nf[1];
+    mz = -nf[0] * ng[2] + ng[0] * nf[2];
+    return;
+  }
+  // The ray from the eye E through (y, z) of the drawing has the direction
+  // D = (-e, y - c0, z - c1); the point of f's plane on it lies behind g's plane when
+  // s_g (n_f . D) - s_f (n_g . D) > 0, s being the plane's value at the eye.
+  double e[3];
+  eye(e);
+  const double sf = nf[0] * e[0] + nf[1] * e[1] + nf[2] * e[2] - df;
+  const double sg = ng[0] * e[0] + ng[1] * e[1] + ng[2] * e[2] - dg;
+  const double pe = sb.perspdist, c0 = sb.projcen[0], c1 = sb.projcen[1];
+  // n . D = -e nx - c0 ny - c1 nz + ny y + nz z.
+  auto dot0 = [&](const double* n) { return -pe * n[0] - c0 * n[1] - c1 * n[2]; };
+  m0 = sg * dot0(nf) - sf * dot0(ng);
+  my = sg * nf[1] - sf * ng[1];
+  mz = sg * nf[2] - sf * ng[2];
+}
+
+// What a body hides: its outline on the drawing, its faces towards the viewer and, for
+// each side of the outline, those of them that hold the side.
+struct Body {
+  int xtl;
+  Poly outline;
+  double box[4];  // y min, y max, z min, z max of the outline
+  std::vector<int> front;
+  std::vector<std::vector<int>> side;
+};
+
+std::vector<Body> bodies()
+{
+  std::vector<Body> out;
+  for (int x = 1; x <= lastxtl(); x++) {
+    const Individual ind = individual(x);
+    if (ind.faces.last < ind.faces.first || ind.corners.last < ind.corners.first) continue;
+    Body b{x, {}, {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL}, {}, {}};
+    std::vector<Cpt> pts;
+    for (int c = ind.corners.first; c <= ind.corners.last; c++) {
+      double y = cb.cornxyz(2, c), z = cb.cornxyz(3, c);
+      if (sb.persp) perspproj(cb.cornxyz(1, c), y, z, y, z);
+      pts.push_back({{y, z}, c});
     }
-  };
-  double ra[4], rb[4];
-  box(a, ra);
-  box(b, rb);
-  if (ra[1] < rb[0] || rb[1] < ra[0] || ra[3] < rb[2] || rb[3] < ra[2]) return 0;
-  double ay, az, by, bz;
-  centre(a, ay, az);
-  centre(b, by, bz);
-  // Points near the corners of each outline, drawn a little towards its centre, and
-  // the centres themselves; those inside both outlines sample the overlap.
-  std::vector<std::pair<double, double>> pts{{ay, az}, {by, bz}};
-  for (std::size_t i = 0; i < a.y.size(); i++) pts.emplace_back(a.y[i] + 0.02 * (ay - a.y[i]), a.z[i] + 0.02 * (az - a.z[i]));
-  for (std::size_t i = 0; i < b.y.size(); i++) pts.emplace_back(b.y[i] + 0.02 * (by - b.y[i]), b.z[i] + 0.02 * (bz - b.z[i]));
-  // Thin overlaps hold none of those: where the outlines cross, points just beside the
-  // crossing in the four diagonal directions.
-  double ext = 0;
-  for (const Paint* p : {&a, &b})
-    for (std::size_t i = 0; i < p->y.size(); i++) ext = std::max({ext, std::fabs(p->y[i]), std::fabs(p->z[i])});
-  const double step = 1e-3 * ext;
-  const std::size_t na = a.y.size(), nb = b.y.size();
-  for (std::size_t i = 0; i < na; i++) {
-    std::size_t i2 = (i + 1) % na;
-    double ry = a.y[i2] - a.y[i], rz = a.z[i2] - a.z[i];
-    for (std::size_t j = 0; j < nb; j++) {
-      std::size_t j2 = (j + 1) % nb;
-      double sy = b.y[j2] - b.y[j], sz = b.z[j2] - b.z[j];
-      double den = ry * sz - rz * sy;
-      if (std::fabs(den) < 1e-12) continue;
-      double qy = b.y[j] - a.y[i], qz = b.z[j] - a.z[i];
-      double t = (qy * sz - qz * sy) / den, u = (qy * rz - qz * ry) / den;
-      if (t < 0 || t > 1 || u < 0 || u > 1) continue;
-      double cy = a.y[i] + t * ry, cz = a.z[i] + t * rz;
-      for (int k = 0; k < 4; k++) pts.emplace_back(cy + (k & 1 ? step : -step), cz + (k & 2 ? step : -step));
+    const std::vector<Cpt> h = hull(std::move(pts));
+    if (h.size() < 3) continue;
+    for (const Cpt& q : h) b.outline.push_back(q.p);
+    for (const Pt& p : b.outline) {
+      b.box[0] = std::min(b.box[0], p.y);
+      b.box[1] = std::max(b.box[1], p.y);
+      b.box[2] = std::min(b.box[2], p.z);
+      b.box[3] = std::max(b.box[3], p.z);
+    }
+    // A face seen edge-on bounds what lies behind the body too.
+    for (int g = ind.faces.first; g <= ind.faces.last; g++)
+      if (towardeye(g) >= 0) b.front.push_back(g);
+    auto onplane = [](int g, int c) {
+      double v = -cb.facedist(g);
+      for (int k = 1; k <= 3; k++) v += cb.facenorm(k, g) * cb.cornxyz(k, c);
+      return std::fabs(v) <= 1e3 * sb.eps;
+    };
+    for (std::size_t i = 0; i < h.size(); i++) {
+      b.side.emplace_back();
+      for (int g : b.front)
+        if (onplane(g, h[i].c) && onplane(g, h[(i + 1) % h.size()].c)) b.side.back().push_back(g);
+    }
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+// The pieces of face f (outline face, a convex polygon of the drawing) that the other
+// bodies leave to be seen. Each piece reaches margin further under the bodies that hide
+// its edge, and the pieces overlap as far where they meet, so that the corners rounded
+// to device points leave no gap between them or against the face in front; the faces
+// in front, painted later, cover that margin.
+std::vector<Poly> cutaway(int f, const Poly& face, const std::vector<Body>& bodies, double margin,
+                          const std::function<bool(int g)>& later, bool& cut)
+{
+  std::vector<Poly> pieces{face};
+  const double amin = 1e-3 * margin * margin;
+  double cy = 0, cz = 0;
+  for (const Pt& p : face) {
+    cy += p.y;
+    cz += p.z;
+  }
+  cy /= face.size();
+  cz /= face.size();
+  for (const Body& b : bodies) {
+    if (b.xtl == cb.facextl(f)) continue;
+    // The lines that bound the part of the face b hides: the sides of its outline, and
+    // where each of its front faces comes in front of the face's plane by more than
+    // the tolerance (faces of two bodies in one plane do not hide each other).
+    std::vector<Bound> lines;
+    for (std::size_t i = 0; i < b.outline.size(); i++) {
+      const Pt& p = b.outline[i];
+      const Pt& r = b.outline[(i + 1) % b.outline.size()];
+      const bool grow = std::any_of(b.side[i].begin(), b.side[i].end(), later);
+      lines.push_back({{r.z - p.z, p.y - r.y, (r.z - p.z) * p.y + (p.y - r.y) * p.z}, grow});  // inside on the left
+    }
+    for (int g : b.front) {
+      double m0, my, mz;
+      nearer(f, g, m0, my, mz);
+      // The tolerance in the function's units: without perspective the normals' x
+      // components, with it n_f . D at the middle of the face.
+      const double unit = sb.persp ? -sb.perspdist * cb.facenorm(1, f) + cb.facenorm(2, f) * (cy - sb.projcen[0]) +
+                                         cb.facenorm(3, f) * (cz - sb.projcen[1])
+                                   : cb.facenorm(1, f) * cb.facenorm(1, g);
+      lines.push_back({{-my, -mz, m0 - sb.eps2 * std::fabs(unit)}, later(g)});
+    }
+    for (Bound& l : lines) {
+      const double len = std::hypot(l.h.a, l.h.b);
+      if (len > 0) l.h = {l.h.a / len, l.h.b / len, l.h.c / len};
+    }
+    std::vector<Poly> next;
+    for (Poly& q : pieces) {
+      double box[4] = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+      for (const Pt& p : q) {
+        box[0] = std::min(box[0], p.y);
+        box[1] = std::max(box[1], p.y);
+        box[2] = std::min(box[2], p.z);
+        box[3] = std::max(box[3], p.z);
+      }
+      if (box[1] <= b.box[0] || b.box[1] <= box[0] || box[3] <= b.box[2] || b.box[3] <= box[2]) {
+        next.push_back(std::move(q));
+        continue;
+      }
+      // The hidden part, each side marked with the line it lies on (0 none).
+      Poly hid = q;
+      std::vector<int> on(q.size(), 0);
+      for (std::size_t k = 0; k < lines.size() && !hid.empty(); k++) {
+        std::vector<int> had = std::move(on);
+        hid = clip(hid, lines[k].h, &on, &had, static_cast<int>(k) + 1);
+      }
+      if (hid.size() < 3 || area(hid) < amin) {
+        next.push_back(std::move(q));
+        continue;
+      }
+      cut = true;
+      // The rest: for each line that bounds the hidden part, what lies beyond it and
+      // within the lines before, reaching the margin over the line where the face in
+      // front is painted later; the part within the line reaches the margin back over
+      // it, so that the pieces overlap.
+      std::vector<int> used;
+      for (int k : on)
+        if (k > 0 && std::find(used.begin(), used.end(), k) == used.end()) used.push_back(k);
+      std::sort(used.begin(), used.end());
+      Poly rest = std::move(q);
+      for (int k : used) {
+        const Bound& l = lines[static_cast<std::size_t>(k) - 1];
+        const Half& h = l.h;
+        Poly out = clip(rest, {-h.a, -h.b, -h.c + (l.grow ? margin : 0.0)});
+        if (out.size() >= 3 && area(out) >= amin && width(out) >= 0.1 * margin) next.push_back(std::move(out));
+        rest = clip(rest, {h.a, h.b, h.c + margin});
+        if (rest.size() < 3) break;
+      }
+    }
+    pieces = std::move(next);
+    if (pieces.empty()) break;
+  }
+  return pieces;
+}
+
+// Convex polygon q grown by m on the sides i that grow[i] names, its corners between two
+// grown sides cut square at m beyond them.
+Poly grown(const Poly& q, const std::vector<bool>& grow, double m)
+{
+  double box[4] = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  double twice = 0;  // twice the signed area: positive counter-clockwise
+  const std::size_t n = q.size();
+  for (std::size_t i = 0; i < n; i++) {
+    const Pt& p = q[i];
+    const Pt& r = q[(i + 1) % n];
+    box[0] = std::min(box[0], p.y);
+    box[1] = std::max(box[1], p.y);
+    box[2] = std::min(box[2], p.z);
+    box[3] = std::max(box[3], p.z);
+    twice += p.y * r.z - r.y * p.z;
+  }
+  const double w = 2 * m;
+  Poly out{{box[0] - w, box[2] - w}, {box[1] + w, box[2] - w}, {box[1] + w, box[3] + w}, {box[0] - w, box[3] + w}};
+  // The outward unit normal of each grown side (none for a side of no length).
+  std::vector<Pt> normal(n, Pt{0, 0});
+  for (std::size_t i = 0; i < n; i++) {
+    const Pt& p = q[i];
+    const Pt& r = q[(i + 1) % n];
+    const double len = std::hypot(r.y - p.y, r.z - p.z);
+    if (len <= 0) continue;
+    const Pt u = twice > 0 ? Pt{(r.z - p.z) / len, (p.y - r.y) / len} : Pt{(p.z - r.z) / len, (r.y - p.y) / len};
+    out = clip(out, {u.y, u.z, u.y * p.y + u.z * p.z + (grow[i] ? m : 0.0)});
+    if (grow[i]) normal[i] = u;
+  }
+  for (std::size_t i = 0; i < n && out.size() >= 3; i++) {
+    const Pt& a = normal[(i + n - 1) % n];
+    const Pt& b = normal[i];
+    if ((a.y == 0 && a.z == 0) || (b.y == 0 && b.z == 0)) continue;
+    const double len = std::hypot(a.y + b.y, a.z + b.z);
+    if (len <= 1e-12) continue;
+    const Pt d{(a.y + b.y) / len, (a.z + b.z) / len};
+    out = clip(out, {d.y, d.z, d.y * q[i].y + d.z * q[i].z + m});
+  }
+  return out;
+}
+
+// Corner c on the drawing.
+Pt projected(int c)
+{
+  double p[3];
+  corner(c, p);
+  double y = p[1], z = p[2];
+  if (sb.persp) perspproj(p[0], p[1], p[2], y, z);
+  return {y, z};
+}
+
+// The pieces of face f that the other bodies leave to be seen, as cutaway makes them.
+// Where the face is cut, the corners of the cuts fall between device points and the
+// pieces' sides along the face's own edges lean a little from the edges. The pieces are
+// then cut from the face grown by the margin over each edge whose other face is painted
+// later (and covers the margin): the two faces of an edge leave no gap along it.
+std::vector<Poly> seen(int f, const Poly& face, const std::vector<Body>& bodies, double margin,
+                       const std::function<bool(int g)>& later)
+{
+  bool cut = false;
+  std::vector<Poly> pieces = cutaway(f, face, bodies, margin, later, cut);
+  if (!cut || margin <= 0) return pieces;
+  const std::size_t n = face.size();
+  std::vector<bool> grow(n, false);
+  bool any = false;
+  for (int e : faceedges(f, false)) {
+    const int g = cb.edgecf(3, e) == f ? cb.edgecf(4, e) : cb.edgecf(3, e);
+    if (!later(g)) continue;
+    const Pt a = projected(cb.edgecf(1, e)), b = projected(cb.edgecf(2, e));
+    for (std::size_t i = 0; i < n; i++) {
+      const Pt& p = face[i];
+      const Pt& r = face[(i + 1) % n];
+      if ((same(p.y, p.z, a.y, a.z) && same(r.y, r.z, b.y, b.z)) ||
+          (same(p.y, p.z, b.y, b.z) && same(r.y, r.z, a.y, a.z))) {
+        grow[i] = true;
+        any = true;
+      }
     }
   }
-  double best = 0;
-  for (const auto& [y, z] : pts) {
-    if (!inside(a, y, z) || !inside(b, y, z)) continue;
-    double da, db;
-    if (!planedepth(a.face, y, z, da) || !planedepth(b.face, y, z, db)) continue;
-    if (std::fabs(da - db) > std::fabs(best)) best = da - db;
-  }
-  if (std::fabs(best) <= 1e3 * sb.eps) return 0;
-  return best > 0 ? 1 : -1;
+  if (!any) return pieces;
+  const Poly wide = grown(face, grow, margin);
+  if (wide.size() < 3) return pieces;
+  return cutaway(f, wide, bodies, margin, later, cut);
+}
+
+// One device point in drawing units: the margin by which the pieces of a face reach
+// under the faces in front.
+double devicepoint()
+{
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!devxy(0, 0, x0, y0) || !devxy(100, 100, x1, y1)) return 0;
+  const double per = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) / 100.0;
+  return per > 0 ? 1.0 / per : 0;
 }
 
 // Whether face f belongs to a form with faces on the crystal.
@@ -460,73 +668,59 @@ bool formshown(int f)
   return form >= 1 && form <= kMaxForm && cb.formon(form);
 }
 
+void paint(const Paint& p, const std::vector<Loop>& loops, bool shading)
+{
+  cb.faceshade = p.shade;
+  cb.fillpatno = p.patno;
+  sb.pickcolor = p.colour;
+  devicepoly(loops);
+  if (shading && !anaglyph())
+    fillface();
+  else
+    fillpoly(1);
+  killpoly();
+}
+
 // Paints the listed faces. One convex crystal has no faces that overlap towards the
 // viewer, and they go in index order. The bodies of a twin or an intergrowth hide parts
-// of each other: where two of their faces overlap on the picture, the farther is painted
-// first (by the depths of the two planes in the overlap); faces that do not overlap go
-// from the back to the front by the mean depth of their corners.
+// of each other: each face is painted as the pieces that the other bodies leave to be
+// seen, from the back to the front by the mean depth of the face.
 void paintall(std::vector<Paint>& list, bool shading)
 {
-  std::vector<int> order(list.size());
-  for (std::size_t i = 0; i < list.size(); i++) order[i] = static_cast<int>(i);
-  if (cb.nxtl > 1 && list.size() > 1) {
-    const std::size_t n = list.size();
-    std::vector<double> depth(n, 0.0);
-    for (std::size_t i = 0; i < n; i++) {
-      double sum = 0;
-      int cnt = 0;
-      for (std::size_t k = 0; k < list[i].y.size(); k++) {
+  if (lastxtl() <= 1 || list.size() <= 1) {
+    for (const Paint& p : list) paint(p, p.loops, shading);
+    return;
+  }
+  const std::size_t n = list.size();
+  std::vector<double> depth(n, 0.0);
+  for (std::size_t i = 0; i < n; i++) {
+    double sum = 0;
+    int cnt = 0;
+    for (const Loop& l : list[i].loops)
+      for (const Pt& q : l) {
         double x;
-        if (planedepth(list[i].face, list[i].y[k], list[i].z[k], x)) {
+        if (planedepth(list[i].face, q.y, q.z, x)) {
           sum += x;
           cnt++;
         }
       }
-      depth[i] = cnt ? sum / cnt : 0;
-    }
-    // ahead[i]: the faces in front of face i, painted after it; pending[i]: how many
-    // faces behind face i are still to be painted.
-    std::vector<std::vector<int>> ahead(n);
-    std::vector<int> pending(n, 0);
-    for (std::size_t i = 0; i < n; i++)
-      for (std::size_t j = i + 1; j < n; j++) {
-        if (cb.facextl(list[i].face) == cb.facextl(list[j].face)) continue;
-        int r = infront(list[i], list[j]);
-        if (r > 0) {
-          ahead[j].push_back(static_cast<int>(i));
-          pending[i]++;
-        } else if (r < 0) {
-          ahead[i].push_back(static_cast<int>(j));
-          pending[j]++;
-        }
-      }
-    // Back to front: always the farthest face that nothing is still to be painted
-    // before; a cycle (faces that cross) is broken at its farthest face.
-    order.clear();
-    std::vector<bool> done(n, false);
-    for (std::size_t step = 0; step < n; step++) {
-      int pick = -1;
-      for (std::size_t i = 0; i < n; i++)
-        if (!done[i] && pending[i] == 0 && (pick < 0 || depth[i] < depth[pick])) pick = static_cast<int>(i);
-      if (pick < 0)
-        for (std::size_t i = 0; i < n; i++)
-          if (!done[i] && (pick < 0 || depth[i] < depth[pick])) pick = static_cast<int>(i);
-      done[pick] = true;
-      order.push_back(pick);
-      for (int j : ahead[pick]) pending[j]--;
-    }
+    depth[i] = cnt ? sum / cnt : 0;
   }
-  for (int i : order) {
-    Paint& p = list[i];
-    cb.faceshade = p.shade;
-    cb.fillpatno = p.patno;
-    sb.pickcolor = p.colour;
-    devicepoly(p.loops);
-    if (shading && !anaglyph())
-      fillface();
-    else
-      fillpoly(1);
-    killpoly();
+  std::vector<int> order(n);
+  for (std::size_t i = 0; i < n; i++) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth[a] < depth[b]; });
+  const std::vector<Body> all = bodies();
+  const double margin = devicepoint();
+  // The last place in the order at which each face is painted.
+  std::vector<int> last(static_cast<std::size_t>(cb.nface) + 1, -1);
+  for (std::size_t k = 0; k < n; k++) last[static_cast<std::size_t>(list[order[k]].face)] = static_cast<int>(k);
+  for (std::size_t k = 0; k < n; k++) {
+    const Paint& p = list[order[k]];
+    auto later = [&](int g) {
+      return g >= 1 && g <= cb.nface && last[static_cast<std::size_t>(g)] > static_cast<int>(k);
+    };
+    for (const Loop& l : p.loops)
+      for (Poly& piece : seen(p.face, l, all, margin, later)) paint(p, {std::move(piece)}, shading);
   }
 }
 
@@ -541,8 +735,6 @@ void fillfaces()
   cb.cosdark = std::cos(cb.darkangle * sb.degrad);
   cb.darkrange = 1 - cb.cosdark;
   const bool shading = cb.shadeon != 0;
-  const Run cross = crossedges();
-  const bool crossings = cross.last >= cross.first;
   const int npass = shading ? 1 : std::min(cb.nfill, kMaxFill);
   // The faces of every pass go into one list, so that the paint order puts a nearer
   // face of one fill over a farther face of another.
@@ -559,7 +751,7 @@ void fillfaces()
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
       if (!(iscpface(f) ? planeshows(f) : formshown(f)) || !facesviewer(f)) continue;
-      Paint p{f, 0, 0.0, 0, {}, {}, {}};
+      Paint p{f, 0, 0.0, 0, {}};
       if (shading) {
         p.colour = shadecolour(f);
         p.shade = cb.faceshade;
@@ -568,15 +760,8 @@ void fillfaces()
       }
       if (anaglyph()) p.colour = anaface(shading ? shadelevel(p.shade) : brightness(p.colour));
       p.patno = cb.fillpatno;
-      // The part of the face outside the other bodies; when its edges do not chain,
-      // the whole face.
-      int m = collect(f, true);
-      if ((m == 0 || !chain(m, p.loops)) && crossings) {
-        m = collect(f, false);
-        if (m > 0) chain(m, p.loops);
-      }
-      if (p.loops.empty()) continue;
-      orderpoints(p);
+      const int m = collect(f);
+      if (m == 0 || !chain(m, p.loops)) continue;
       list.push_back(std::move(p));
     }
   }

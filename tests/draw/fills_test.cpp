@@ -120,12 +120,15 @@ TEST_F(Fills, NearerBodiesArePaintedOverFartherOnes)
   cb.xtlcolor(2) = rgbpack(0, 0, 255);
   cb.shadeon = 1;
   fillfaces();
+  // Crystal 2 first, as the pieces crystal 1 leaves to be seen, then crystal 1 whole.
   std::vector<qd::RGBColor> c = painted();
-  ASSERT_EQ(c.size(), 2u);
-  EXPECT_EQ(c[0].red, 0);  // crystal 2 first
-  EXPECT_GT(c[0].blue, 0);
-  EXPECT_GT(c[1].red, 0);  // then crystal 1 over it
-  EXPECT_EQ(c[1].blue, 0);
+  ASSERT_GE(c.size(), 2u);
+  for (std::size_t i = 0; i + 1 < c.size(); i++) {
+    EXPECT_EQ(c[i].red, 0);
+    EXPECT_GT(c[i].blue, 0);
+  }
+  EXPECT_GT(c.back().red, 0);
+  EXPECT_EQ(c.back().blue, 0);
 }
 
 TEST_F(Fills, TheFrontBodyStaysInFrontWhenEachBodyHasItsOwnFill)
@@ -148,9 +151,9 @@ TEST_F(Fills, TheFrontBodyStaysInFrontWhenEachBodyHasItsOwnFill)
   cb.fillcolor(2) = rgbpack(0, 0, 255);
   fillfaces();
   std::vector<qd::RGBColor> c = painted();
-  ASSERT_EQ(c.size(), 2u);
-  EXPECT_EQ(c[0], (qd::RGBColor{0, 0, 65535}));
-  EXPECT_EQ(c[1], (qd::RGBColor{65535, 0, 0}));
+  ASSERT_GE(c.size(), 2u);
+  for (std::size_t i = 0; i + 1 < c.size(); i++) EXPECT_EQ(c[i], (qd::RGBColor{0, 0, 65535}));
+  EXPECT_EQ(c.back(), (qd::RGBColor{65535, 0, 0}));
 }
 
 TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
@@ -170,7 +173,7 @@ TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
     std::size_t front = 0;
     for (int f = 1; f <= cb.nface; f++)
       if (cb.facenorm(1, f) >= sb.eps && cb.formon(cb.faceform(f))) front++;
-    EXPECT_EQ(painted().size(), front);
+    EXPECT_GE(painted().size(), front);  // a face cut by the other body in pieces
     EXPECT_EQ(ui.count("message"), 0);
   }
 }

@@ -601,5 +601,76 @@ TEST_F(CrossingsOracle, AShortCrossingAloneOnItsPlanesIsAskedFor)
   }
 }
 
+// A piece whose two planes and the two that end it meet in one corner to the program:
+// where three of the four meet, the fourth passes within the touch distance, and the
+// program may put one corner there on all four. Crystal 1 the cube of half-width 1
+// (faces 1..6), crystal 2 that cube turned by 30 degrees about x (7..12): their +y
+// faces 3 and 9 cross along y = 1, z0 = (1 - cos 30) / sin 30. Crystal 3 (13..18)
+// covers the line up to x = 0, where its top 13, (sin a, 0, cos a), meets it at the
+// slant a; crystal 4 (19..24) covers it from x = len on (its -x face 19). The piece of
+// faces 3 and 9 from x = 0 to len is outside both. Where faces 3, 9 and 19 meet,
+// (len, 1, z0), face 13 lies sin(a) len off; where 3, 13 and 19 meet (z lower by that
+// over cos a) face 9 lies sin 30 times that off, where 9, 13 and 19 meet face 3 that
+// over cos 30; where 3, 9 and 13 meet, face 19 len. The touch distance is 2e-7 of 1.5,
+// 3e-7, and the turns' shift 1e-7 at some 1.04 from the centre: 4e-7 in all.
+TEST_F(CrossingsOracle, APieceWhoseFourPlanesMeetInOneCornerToTheProgramAllowsAnEdge)
+{
+  const double pi = std::acos(-1.0), s30 = 0.5, c30 = std::cos(pi / 6), z0 = (1 - c30) / s30;
+  struct Row {
+    double sina, len;
+    bool asked;  // the least of the four distances above beyond 4e-7
+  };
+  const std::vector<Row> rows = {
+      // 3e-8 off face 13 at a slant of 0.015, the least 1.5e-8: one corner.
+      {0.015, 2e-6, false},
+      // The same piece at a slant of 0.8: 1.6e-6 off face 13, 1.33e-6 off face 9, 1.54e-6
+      // off face 3, 2e-6 off face 19; two corners.
+      {0.8, 2e-6, true},
+      // At a slant of 0.03, 6e-5 long: 1.8e-6, 9e-7, 1.04e-6, 6e-5 off: two corners.
+      {0.03, 6e-5, true},
+  };
+  for (const Row& r : rows) {
+    const double sina = r.sina, cosa = std::sqrt(1 - sina * sina);
+    test::FacePlanes planes = turnedcubes(pi / 6);
+    const test::FacePlanes more = {{{sina, 0, cosa}, cosa * z0},
+                                   {{-1, 0, 0}, 1.5},
+                                   {{1, 0, 0}, 1.5},
+                                   {{0, 1, 0}, 1.5},
+                                   {{0, -1, 0}, 1.5},
+                                   {{0, 0, -1}, 1.5},
+                                   {{-1, 0, 0}, -r.len},
+                                   {{1, 0, 0}, 1.5},
+                                   {{0, 1, 0}, 1.5},
+                                   {{0, -1, 0}, 1.5},
+                                   {{0, 0, 1}, 1.5},
+                                   {{0, 0, -1}, 1.5}};
+    planes.insert(planes.end(), more.begin(), more.end());
+    sixfaces(4);
+    const double least = std::min({sina * r.len, s30 * sina * r.len / cosa, s30 * sina * r.len / (cosa * c30), r.len});
+    ASSERT_EQ(least > 4e-7, r.asked);
+    for (bool edge : {true, false}) {
+      char trace[80];
+      std::snprintf(trace, sizeof trace, "sin a %.3g, len %.3g, %s the edge", sina, r.len, edge ? "with" : "without");
+      SCOPED_TRACE(trace);
+      std::vector<test::Crossing> want = test::expectedCrossings(planes);
+      const auto is39 = [](const test::Crossing& w) { return w.a == 3 && w.b == 9; };
+      ASSERT_EQ(std::count_if(want.begin(), want.end(), is39), 1);
+      const test::Crossing piece = *std::find_if(want.begin(), want.end(), is39);
+      const test::Point p{0, 1, z0}, q{r.len, 1, z0};
+      EXPECT_TRUE((test::near(piece.p, p, 1e-12) && test::near(piece.q, q, 1e-12)) ||
+                  (test::near(piece.p, q, 1e-12) && test::near(piece.q, p, 1e-12)));
+      const test::Plane& top = planes[12];
+      EXPECT_NEAR(top.n[0] * q[0] + top.n[1] * q[1] + top.n[2] * q[2] - top.d, sina * r.len, 1e-15);
+      if (!edge) want.erase(std::remove_if(want.begin(), want.end(), is39), want.end());
+      entercrossings(want, 4);
+      const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+      if (edge || !r.asked)
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+      else
+        EXPECT_NE(joined(faults).find("faces 3, 9: 0 edges"), std::string::npos) << joined(faults);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -555,37 +555,12 @@ const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
     // intercrystal edges: more corners than the model holds (800), or, once, more faces
     // on one corner (24).
-    {85, 403, "capacity"},
-    {85, 960, "capacity"},
-    {4711, 71, "capacity"},
-    {4711, 326, "capacity"},
-    {4711, 498, "capacity"},
-    {4711, 970, "capacity"},
-    {8080, 37, "capacity"},
-    {8080, 58, "capacity"},
-    {8080, 564, "capacity"},
-    {9001, 10, "capacity"},
-    {9001, 520, "capacity"},
-    {9001, 680, "capacity"},
-    {9001, 683, "capacity"},
-    {9001, 724, "capacity"},  // faces on one corner (24)
-    {12345, 11, "capacity"},
-    {12345, 180, "capacity"},
-    {12345, 343, "capacity"},
-    {12345, 779, "capacity"},
-    {60606, 402, "capacity"},
-    {60606, 558, "capacity"},
-    // Short intercrystal edges that the program leaves out, each with its image through
-    // the centre: an interpenetration twin of a monoclinic crystal (2/m, a turn of
-    // 58.996 degrees about [100] and a mirror in (0 1 -1)), where faces 7 and 35 cross
-    // from (-1.027990, 0, 0.522332) to (-1.027988, 0.000002, 0.522333), 3e-6 long; and a
-    // cyclic twin of six individuals of a triclinic crystal (-1, Cartesian, turns of 60
-    // degrees about z), where faces 1 and 12 cross from (1.549793, -0.703721, 0.000002)
-    // to (1.549792, -0.703721, 0), 2.2e-6 long. The check asks for an edge on those
-    // two faces there (a piece of 1e-6 or more is a crossing) and the program has none;
-    // whether the program should keep an edge that short there is not yet decided.
-    {6, 678, "crossings"},
-    {777, 147, "crossings"},
+    {85, 403, "capacity"},    {85, 960, "capacity"},    {4711, 71, "capacity"},   {4711, 326, "capacity"},
+    {4711, 498, "capacity"},  {4711, 970, "capacity"},  {8080, 37, "capacity"},   {8080, 58, "capacity"},
+    {8080, 564, "capacity"},  {9001, 10, "capacity"},   {9001, 520, "capacity"},  {9001, 680, "capacity"},
+    {9001, 683, "capacity"},  {9001, 724, "capacity"},  // faces on one corner (24)
+    {12345, 11, "capacity"},  {12345, 180, "capacity"}, {12345, 343, "capacity"}, {12345, 779, "capacity"},
+    {60606, 402, "capacity"}, {60606, 558, "capacity"},
 };
 
 // The verdict of a case against a list of open faults, on a list of its own.
@@ -870,6 +845,19 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // (2.47e-7), where the program's mirrored planes put it 2.61e-7 inside and keep
       // the edge (the crossings check once took it for a point of face 24).
       {28, 825},
+      // Pieces of some 2e-6 where four planes of three or four individuals meet in one
+      // point all but the turns of the seven-digit pi, one of them running into the
+      // line at a slant: an interpenetration twin of a monoclinic crystal (a turn of
+      // 58.996 degrees about [100] and a mirror in (0 1 -1), whose zone holds [100]),
+      // faces 7 and 35 (at 0.02 to each other) crossing for 2.66e-6 between face 9 and
+      // face 21, where faces 7, 9 and 21 meet 3.6e-8 from face 35; and a cyclic twin of
+      // six individuals of a triclinic crystal (-1, turns of 60 degrees about z), faces
+      // 1 and 12 crossing for 2e-6 between faces 35 and 26 of two further individuals,
+      // where faces 1, 12 and 26 meet 2.9e-8 from face 35, which runs into the line at
+      // 0.015. The program puts one corner there on all four planes (the touch distance
+      // 3.1e-7 and 3.4e-7); the crossings check once asked for an edge.
+      {6, 678},
+      {777, 147},
       // Two individuals that coincide (the first law a symmetry of the crystal) and a
       // third across them: its face 29 crosses their faces 1 and 11, in one plane, along
       // one line, whose end is also where its edge crosses their edge (faces 1 and 9):

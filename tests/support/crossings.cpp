@@ -246,10 +246,47 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
             if ((runs && side(g, mid) > -shift) || touches || oneplane) onother = true;
             if (runs && side(g, mid) > -kOn) loose = true;
           }
-        if (!onother) out.push_back({a, b, p, q, loose});
+        if (!onother) out.push_back({a, b, p, q, loose, s.h0, s.h1});
       }
     }
   return out;
+}
+
+// Whether the program may take the two planes of crossing s and the two that end it
+// for planes through one corner: where three of them meet, within kNearEnd of both its
+// ends in each coordinate, the fourth passes within tol (plus known per unit of the
+// point's distance from the centre).
+bool onecorner(const FacePlanes& planes, const Crossing& s, double tol, double known)
+{
+  const int f[4] = {s.a, s.b, s.h0, s.h1};
+  const int nface = static_cast<int>(planes.size());
+  for (int g : f)
+    if (g < 1 || g > nface) return false;
+  auto plane = [&](int i) -> const Plane& { return planes[static_cast<size_t>(f[i] - 1)]; };
+  auto det = [](const Point& u, const Point& v, const Point& w) {
+    return u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) + u[2] * (v[0] * w[1] - v[1] * w[0]);
+  };
+  for (int out = 0; out < 4; out++) {
+    int r[3], k = 0;
+    for (int j = 0; j < 4; j++)
+      if (j != out) r[k++] = j;
+    const Plane &p0 = plane(r[0]), &p1 = plane(r[1]), &p2 = plane(r[2]);
+    const double d = det(p0.n, p1.n, p2.n);
+    if (!(std::fabs(d) > 1e-12)) continue;
+    // Cramer's rule: the normals are the rows, so coordinate c takes the distances in
+    // place of entry c of each.
+    Point x;
+    for (size_t c = 0; c < 3; c++) {
+      Point m0 = p0.n, m1 = p1.n, m2 = p2.n;
+      m0[c] = p0.d;
+      m1[c] = p1.d;
+      m2[c] = p2.d;
+      x[c] = det(m0, m1, m2) / d;
+    }
+    const double shift = known * std::max(1.0, std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]));
+    if (std::fabs(side(plane(out), x)) <= tol + shift && near(x, s.p, kNearEnd) && near(x, s.q, kNearEnd)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -399,7 +436,17 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max, do
   // that the engine keeps apart (it takes corners within that distance for one point),
   // so an edge may run there; the check knows its ends no closer, and asks for none.
   std::vector<char> optional(want.size(), 0);
-  for (size_t i = 0; i < want.size(); i++) optional[i] = length(want[i]) < kShortest || loose[i];
+  // A piece whose two planes and the two that end it meet in one corner to the
+  // program is that corner: it solves its corners where three planes meet, a corner
+  // carries every plane within the touch distance, and a point solved within kMerge
+  // (kNearEnd) of a corner that lies that near its three planes joins it. So where
+  // three of the four meet within kNearEnd of both ends and the fourth passes within
+  // the touch distance (and the shift of the turns), the piece's two ends may be one
+  // corner. A plane that runs into the line at a slant stretches the little it misses
+  // the point by: 3e-8 at 0.015 leaves ends 2e-6 apart. The check asks for no edge
+  // there and allows one.
+  for (size_t i = 0; i < want.size(); i++)
+    optional[i] = length(want[i]) < kShortest || loose[i] || onecorner(planes, want[i], touch, known);
   for (size_t i : byLength) {
     if (optional[i]) continue;
     const Crossing& s = want[i];

@@ -19,11 +19,13 @@ inline constexpr double kExactPiShift = 1e-7;
 
 // One intercrystal edge to expect: faces a < b of two crystals, and its ends; loose
 // when it runs along a further face of either crystal whose plane lies farther from it
-// than known but within 1e-6, which the program may take for that face's edge.
+// than known but within 1e-6, which the program may take for that face's edge; the
+// faces whose planes end it at p and at q (0 none or not known).
 struct Crossing {
   int a, b;
   Point p, q;
   bool loose = false;
+  int h0 = 0, h1 = 0;
 };
 
 // The planes of faces 1..nface, face f at index f - 1; each face belongs to the crystal
@@ -73,6 +75,10 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes, double known =
 //    So does a piece shorter than 1e-6 but longer than the cut's touch distance (corners
 //    that far apart are two to it); an edge shorter than the touch distance, or shorter
 //    than 1e-6 where no crossing runs, has no length.
+//    So does a piece where three of its two planes and the two planes that end it meet
+//    within 1e-4 of both its ends in each coordinate and the fourth passes within the
+//    touch distance (and known): the program may put one corner there on all four, and
+//    the piece is that corner to it.
 std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max = 12, double known = kExactPiShift);
 
 }  // namespace vx::test

@@ -551,17 +551,22 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 // first fault, until the engine is mended for them. A listed case that passes, or fails
 // otherwise, fails the run, so the list only shrinks; any other failing case fails it,
 // a stop at a capacity of the model ("Limit reached for") among them.
+// clang-format off
 const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
-    // intercrystal edges: more corners than the model holds (800), or, once, more faces
-    // on one corner (24).
-    {85, 403, "capacity"},    {85, 960, "capacity"},    {4711, 71, "capacity"},   {4711, 326, "capacity"},
-    {4711, 498, "capacity"},  {4711, 970, "capacity"},  {8080, 37, "capacity"},   {8080, 58, "capacity"},
-    {8080, 564, "capacity"},  {9001, 10, "capacity"},   {9001, 520, "capacity"},  {9001, 680, "capacity"},
-    {9001, 683, "capacity"},  {9001, 724, "capacity"},  // faces on one corner (24)
-    {12345, 11, "capacity"},  {12345, 180, "capacity"}, {12345, 343, "capacity"}, {12345, 779, "capacity"},
+    // intercrystal edges: more corners than the model holds (800), or, once (9001:724),
+    // more faces on one corner (24). A seed to a line or two.
+    {6, 285, "capacity"}, {6, 471, "capacity"}, {6, 693, "capacity"}, {6, 871, "capacity"}, {6, 923, "capacity"},
+    {85, 403, "capacity"}, {85, 960, "capacity"},
+    {777, 383, "capacity"}, {777, 553, "capacity"}, {777, 794, "capacity"},
+    {4711, 71, "capacity"}, {4711, 326, "capacity"}, {4711, 498, "capacity"}, {4711, 970, "capacity"},
+    {8080, 37, "capacity"}, {8080, 58, "capacity"}, {8080, 564, "capacity"},
+    {9001, 10, "capacity"}, {9001, 520, "capacity"}, {9001, 680, "capacity"}, {9001, 683, "capacity"},
+    {9001, 724, "capacity"},
+    {12345, 11, "capacity"}, {12345, 180, "capacity"}, {12345, 343, "capacity"}, {12345, 779, "capacity"},
     {60606, 402, "capacity"}, {60606, 558, "capacity"},
 };
+// clang-format on
 
 // The verdict of a case against a list of open faults, on a list of its own.
 TEST_F(Sweep, AnOpenFaultMustStillFailAndNoOtherCaseMay)

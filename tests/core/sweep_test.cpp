@@ -554,17 +554,30 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 // clang-format off
 const std::vector<test::OpenFault> kOpenFaults = {
     // Cyclic twins of four to six individuals of a crystal of many faces, with
-    // intercrystal edges: more corners than the model holds (800), or, once (9001:724),
-    // more faces on one corner (24). A seed to a line or two.
+    // intercrystal edges: more corners than the model holds (800), or (1:866, 9001:724)
+    // more faces on one corner (24). Every capacity stop of the long runs of seeds 1, 2,
+    // 3, 5, 6, 15, 85, 100, 777, 2027, 4242, 4711, 5151, 8080, 9001, 12345, 31337,
+    // 60606 and 8675309 (cases 0 to 999); a seed to a line.
+    {1, 111, "capacity"}, {1, 866, "capacity"}, {1, 871, "capacity"},
+    {2, 174, "capacity"}, {2, 182, "capacity"}, {2, 444, "capacity"}, {2, 765, "capacity"}, {2, 810, "capacity"},
+    {3, 450, "capacity"}, {3, 561, "capacity"},
+    {5, 394, "capacity"}, {5, 582, "capacity"},
     {6, 285, "capacity"}, {6, 471, "capacity"}, {6, 693, "capacity"}, {6, 871, "capacity"}, {6, 923, "capacity"},
+    {15, 40, "capacity"}, {15, 471, "capacity"}, {15, 567, "capacity"}, {15, 999, "capacity"},
     {85, 403, "capacity"}, {85, 960, "capacity"},
+    {100, 156, "capacity"},
     {777, 383, "capacity"}, {777, 553, "capacity"}, {777, 794, "capacity"},
+    {2027, 7, "capacity"}, {2027, 48, "capacity"}, {2027, 111, "capacity"}, {2027, 718, "capacity"},
+    {2027, 753, "capacity"}, {2027, 868, "capacity"},
+    {4242, 241, "capacity"}, {4242, 736, "capacity"}, {4242, 911, "capacity"},
     {4711, 71, "capacity"}, {4711, 326, "capacity"}, {4711, 498, "capacity"}, {4711, 970, "capacity"},
     {8080, 37, "capacity"}, {8080, 58, "capacity"}, {8080, 564, "capacity"},
     {9001, 10, "capacity"}, {9001, 520, "capacity"}, {9001, 680, "capacity"}, {9001, 683, "capacity"},
     {9001, 724, "capacity"},
     {12345, 11, "capacity"}, {12345, 180, "capacity"}, {12345, 343, "capacity"}, {12345, 779, "capacity"},
+    {31337, 192, "capacity"}, {31337, 650, "capacity"}, {31337, 834, "capacity"}, {31337, 981, "capacity"},
     {60606, 402, "capacity"}, {60606, 558, "capacity"},
+    {8675309, 105, "capacity"},
 };
 // clang-format on
 

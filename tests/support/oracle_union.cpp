@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "core/crystal_block.h"
-#include "core/tolerances.h"
 #include "devsupport/oracle.h"
 #include "support/fixture.h"
 #include "support/polytope.h"
+#include "support/sweep_tolerances.h"
 
 namespace vx::test {
 
@@ -150,7 +150,7 @@ UnionFigures clippedUnion(const UnionCase& c)
   UnionFigures f;
   f.shown.assign(c.groups.size(), 0.0);
   // Unit normals; a plane of a later solid within unionmeasure's rounding of an earlier
-  // one's (each component of the normal within the cut's touch distance, the same or
+  // one's (each component of the normal within the oracle's touch distance, the same or
   // the opposite direction, the distance within 1e-8 of the size) becomes that plane.
   double size = 1.0;
   std::vector<std::vector<Plane>> snapped;
@@ -167,9 +167,9 @@ UnionFigures clippedUnion(const UnionCase& c)
       for (std::size_t i = 0; i < j; i++)
         for (const Plane& q : snapped[i]) {
           const Point minus{-q.n[0], -q.n[1], -q.n[2]};
-          if (near(p.n, q.n, kCutTouch) && std::fabs(p.d - q.d) <= 1e-8 * size)
+          if (near(p.n, q.n, kOracleTouch) && std::fabs(p.d - q.d) <= 1e-8 * size)
             p = q;
-          else if (near(p.n, minus, kCutTouch) && std::fabs(p.d + q.d) <= 1e-8 * size)
+          else if (near(p.n, minus, kOracleTouch) && std::fabs(p.d + q.d) <= 1e-8 * size)
             p = {minus, -q.d};
         }
   // The group of each face: the first whose planes of the intersection's solids hold it.

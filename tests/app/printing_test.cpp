@@ -920,6 +920,23 @@ protected:
     EXPECT_EQ(answer.shown, 1);
     return cups.waitoutput(queue);
   }
+  // The zircon in a frame of 4 x 4 inches at offset 0 0 in colour on a grey background,
+  // so that the frame's edges show, printed through the toolkit's own page set-up dialog
+  // answered as a user does.
+  static ::testing::AssertionResult greyframe()
+  {
+    ::testing::AssertionResult opened = opensample("zircon.vxm");
+    if (!opened) return opened;
+    restoreprintseams();
+    sb.units = kUnitInches;
+    sb.proutype = 1;
+    sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+    sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
+    sb.prcolor = 1;
+    sb.prbackgr = 1;
+    sb.bgcolor = 0x808080;  // grey: the whole frame inked
+    return ::testing::AssertionSuccess();
+  }
   std::string fileuri;
   std::string fileformat = "ps";
   // The paper, orientation and margins (mm) the page set-up chooses, unless none.
@@ -1238,15 +1255,7 @@ TEST_F(RealPrinting, TheFrameLiesInsideTheMarginsAndImageableAreaOfThePaperChose
   PrivateCups cups;
   ASSERT_TRUE(cups.ok()) << cups.error;
   ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
-  ASSERT_TRUE(opensample("zircon.vxm"));
-  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
-  sb.units = kUnitInches;
-  sb.proutype = 1;
-  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
-  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
-  sb.prcolor = 1;
-  sb.prbackgr = 1;
-  sb.bgcolor = 0x808080;  // grey: the whole frame inked
+  ASSERT_TRUE(greyframe());
   constexpr double kPointsPerMm = 72 / 25.4;
   constexpr double kFrame = 4 * 72;  // points
   // The edges may lie two printer dots (of 300 per inch, the queue's resolution) off
@@ -1331,15 +1340,7 @@ TEST_F(RealPrinting, PageSetupReopenedKeepsThePrintersPaper)
   PrivateCups cups;
   ASSERT_TRUE(cups.ok()) << cups.error;
   ASSERT_TRUE(cups.addqueue("Small", smalla4ppd(), true));
-  ASSERT_TRUE(opensample("zircon.vxm"));
-  restoreprintseams();  // the toolkit's page set-up dialog, answered as a user does
-  sb.units = kUnitInches;
-  sb.proutype = 1;
-  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
-  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
-  sb.prcolor = 1;
-  sb.prbackgr = 1;
-  sb.bgcolor = 0x808080;  // grey: the whole frame inked
+  ASSERT_TRUE(greyframe());
   // The imageable area of A4 (Small) on the upright sheet of 595 x 842 points, as the
   // PPD lists it from the sheet's lower left corner: the margins, points.
   const double left = kSmallA4.left, bottom = kSmallA4.bottom;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,6 +38,30 @@ long envnumber(const char* name, long fallback)
 {
   const char* v = std::getenv(name);
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// The cube |x|, |y|, |z| <= 1 face by face, each face's corners counterclockwise seen
+// from outside; edit may move a corner or add corners after it (axis and sign name the
+// face).
+test::Polytope cubeby(const std::function<void(test::Polygon&, const test::Point&, int axis, double sign)>& edit)
+{
+  test::Polytope cube;
+  for (int axis = 0; axis < 3; axis++)
+    for (double sign : {1.0, -1.0}) {
+      test::Polygon f;
+      f.n[static_cast<std::size_t>(axis)] = sign;
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; k++) {
+        test::Point c{};
+        c[static_cast<std::size_t>(axis)] = sign;
+        c[static_cast<std::size_t>(a)] = su[k];
+        c[static_cast<std::size_t>(b)] = sv[k] * sign;
+        edit(f, c, axis, sign);
+      }
+      cube.faces.push_back(f);
+    }
+  return cube;
 }
 
 // A corner of an individual's planes that the engine lacks counts as missing unless it
@@ -256,24 +281,11 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
 // it, and the solid came out 1.83 with a surface of 9).
 TEST_F(Sweep, TheCutOfAClipKeepsEveryCornerOfASideAcrossItsCoordinates)
 {
-  test::Polytope box;
-  for (int axis = 0; axis < 3; axis++)
-    for (double sign : {1.0, -1.0}) {
-      test::Polygon f;
-      f.n[static_cast<std::size_t>(axis)] = sign;
-      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
-      for (int k = 0; k < 4; k++) {
-        test::Point c{};
-        c[static_cast<std::size_t>(axis)] = sign;
-        c[static_cast<std::size_t>(a)] = su[k];
-        c[static_cast<std::size_t>(b)] = sv[k] * sign;
-        // The top at z = 0, the face y = 1's corners on it a rounding above.
-        if (c[2] > 0) c[2] = axis == 1 && sign > 0 ? 1e-30 : 0.0;
-        f.corner.push_back(c);
-      }
-      box.faces.push_back(f);
-    }
+  const test::Polytope box = cubeby([](test::Polygon& f, test::Point c, int axis, double sign) {
+    // The top at z = 0, the face y = 1's corners on it a rounding above.
+    if (c[2] > 0) c[2] = axis == 1 && sign > 0 ? 1e-30 : 0.0;
+    f.corner.push_back(c);
+  });
   ASSERT_NEAR(test::volume(box), 4, 1e-12);
   const test::Polytope p = test::clipped(box, {{1, 0, 0}, 0});
   EXPECT_NEAR(test::volume(p), 2, 1e-12);
@@ -358,23 +370,10 @@ TEST_F(Sweep, ACornerTheClipLeavesTwiceInEachOfItsFacesIsOneCorner)
   EXPECT_NEAR(test::volume(p), std::fabs(six) / 6, 1e-12);
 
   // The cube by hand.
-  test::Polytope cube;
-  for (int axis = 0; axis < 3; axis++)
-    for (double sign : {1.0, -1.0}) {
-      test::Polygon f;
-      f.n[static_cast<std::size_t>(axis)] = sign;
-      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-      const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
-      for (int k = 0; k < 4; k++) {
-        test::Point c{};
-        c[static_cast<std::size_t>(axis)] = sign;
-        c[static_cast<std::size_t>(a)] = su[k];
-        c[static_cast<std::size_t>(b)] = sv[k] * sign;
-        f.corner.push_back(c);
-        if (c == test::Point{1, 1, 1}) f.corner.push_back({1 - 2e-14, 1 + 2e-14, 1 - 1e-14});
-      }
-      cube.faces.push_back(f);
-    }
+  test::Polytope cube = cubeby([](test::Polygon& f, const test::Point& c, int, double) {
+    f.corner.push_back(c);
+    if (c == test::Point{1, 1, 1}) f.corner.push_back({1 - 2e-14, 1 + 2e-14, 1 - 1e-14});
+  });
   EXPECT_EQ(test::cornersof(cube, 1e-12).size(), 8u);
   // The middle of a side of the face x = 1, given twice.
   test::Polygon& side = cube.faces[0];

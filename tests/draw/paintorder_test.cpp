@@ -61,16 +61,34 @@ Ray sight(double y, double z)
   return {{d, sb.projcen[0], sb.projcen[1]}, {-sb.perspdist, y - sb.projcen[0], z - sb.projcen[1]}, 0};
 }
 
-// The face of crystal x's solid that ray r enters, and where (t along it); 0 when the
+// A face plane n . p <= d of a crystal, and the face's number.
+struct Plane {
+  double n[3], d;
+  int face;
+};
+
+// The face planes of each crystal (from 1), read once a view.
+std::vector<std::vector<Plane>> solids()
+{
+  std::vector<std::vector<Plane>> all(static_cast<std::size_t>(cb.nxtl) + 1);
+  for (int x = 1; x <= cb.nxtl; x++)
+    for (int f = cb.facefirst(x); f <= cb.facelast(x); f++)
+      all[static_cast<std::size_t>(x)].push_back(
+          {{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)}, cb.facedist(f), f});
+  return all;
+}
+
+// The face of a crystal's solid that ray r enters, and where (t along it); 0 when the
 // ray misses the solid. The solid is the intersection of the half-spaces n . p <= d
 // of the crystal's faces.
-int entered(int x, const Ray& r, double& at)
+int entered(const std::vector<Plane>& solid, const Ray& r, double& at)
 {
   double in = r.from, out = HUGE_VAL;
   int face = 0;
-  for (int f = cb.facefirst(x); f <= cb.facelast(x); f++) {
-    const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
-    const double s = cb.facedist(f) - (n[0] * r.e[0] + n[1] * r.e[1] + n[2] * r.e[2]);
+  const Plane* const end = solid.data() + solid.size();
+  for (const Plane* p = solid.data(); p != end; p++) {
+    const double* n = p->n;
+    const double s = p->d - (n[0] * r.e[0] + n[1] * r.e[1] + n[2] * r.e[2]);
     const double k = n[0] * r.d[0] + n[1] * r.d[1] + n[2] * r.d[2];
     if (std::fabs(k) < 1e-12) {
       if (s < 0) return 0;
@@ -79,9 +97,9 @@ int entered(int x, const Ray& r, double& at)
     const double t = s / k;
     if (k < 0 && t > in) {
       in = t;
-      face = f;
-    } else if (k > 0) {
-      out = std::min(out, t);
+      face = p->face;
+    } else if (k > 0 && t < out) {
+      out = t;
     }
   }
   if (face == 0 || in > out) return 0;
@@ -144,13 +162,14 @@ Count wrongpixels()
   std::vector<Want> want(static_cast<std::size_t>(kW) * kH, Want{0, 0, 0});
   const double sy = sb.scrscale * cb.aspect, sz = sb.scrscale;
   std::vector<std::pair<double, int>> hits;
+  const std::vector<std::vector<Plane>> planes = solids();
   for (int py = 0; py < kH; py++)
     for (int px = 0; px < kW; px++) {
       const Ray ray = sight((px + 0.5 - sb.xcen) / sy - sb.origin[0], (sb.ycen - py - 0.5) / sz - sb.origin[1]);
       hits.clear();
       for (int x = 1; x <= cb.nxtl; x++) {
         double t;
-        const int f = entered(x, ray, t);
+        const int f = entered(planes[static_cast<std::size_t>(x)], ray, t);
         if (f != 0) hits.push_back({t, f});
       }
       if (hits.empty()) continue;
@@ -168,16 +187,33 @@ Count wrongpixels()
       std::sort(w.begin(), w.end());
       want[static_cast<std::size_t>(py) * kW + px] = w;
     }
-  Count c;
+  // Each pixel's want as a number of its own, and whether the pixels up to kAway to
+  // either side in its row want the same: a pixel is checked where the square of
+  // pixels up to kAway from it all want the same.
   constexpr int kAway = 3;  // pixels from any change of what may show
+  std::map<Want, int> ids;
+  std::vector<int> id(want.size());
+  for (std::size_t i = 0; i < want.size(); i++)
+    id[i] = ids.emplace(want[i], static_cast<int>(ids.size())).first->second;
+  std::vector<char> row(want.size(), 0);
+  for (int py = 0; py < kH; py++)
+    for (int px = kAway; px < kW - kAway; px++) {
+      const int* at = &id[static_cast<std::size_t>(py) * kW + px];
+      bool same = true;
+      for (int dx = -kAway; dx <= kAway && same; dx++) same = at[dx] == at[0];
+      row[static_cast<std::size_t>(py) * kW + px] = same;
+    }
+  Count c;
   for (int py = kAway; py < kH - kAway; py++)
     for (int px = kAway; px < kW - kAway; px++) {
-      const Want& w = want[static_cast<std::size_t>(py) * kW + px];
+      const std::size_t i = static_cast<std::size_t>(py) * kW + px;
+      const Want& w = want[i];
       if (w == Want{0, 0, 0} || std::find(w.begin(), w.end(), -1) != w.end()) continue;
       bool uniform = true;
-      for (int dy = -kAway; dy <= kAway && uniform; dy++)
-        for (int dx = -kAway; dx <= kAway && uniform; dx++)
-          uniform = want[static_cast<std::size_t>(py + dy) * kW + px + dx] == w;
+      for (int dy = -kAway; dy <= kAway && uniform; dy++) {
+        const std::size_t j = static_cast<std::size_t>(py + dy) * kW + px;
+        uniform = row[j] && id[j] == id[i];
+      }
       if (!uniform) continue;
       c.checked++;
       const std::uint32_t rgb = r.rgb(px, py);

@@ -438,25 +438,36 @@ private:
 
 // --- the toolkit's own page set-up dialog, answered as a user does ---------------------
 
+// The first combo box within w whose model has two columns that pass holds; null when
+// there is none.
+GtkComboBox* combowhere(GtkWidget* w, bool (*holds)(GtkTreeModel*))
+{
+  if (GTK_IS_COMBO_BOX(w))
+    if (GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(w)))
+      if (gtk_tree_model_get_n_columns(model) == 2 && holds(model)) return GTK_COMBO_BOX(w);
+  if (!GTK_IS_CONTAINER(w)) return nullptr;
+  struct Search {
+    bool (*holds)(GtkTreeModel*);
+    GtkComboBox* found;
+  } search{holds, nullptr};
+  gtk_container_forall(
+      GTK_CONTAINER(w),
+      [](GtkWidget* child, gpointer data) {
+        auto* s = static_cast<Search*>(data);
+        if (!s->found) s->found = combowhere(child, s->holds);
+      },
+      &search);
+  return search.found;
+}
+
 // The dialog's list of printers: the combo box whose rows hold a name and an object
 // (the printer, none for "Any Printer"); null when there is none.
 GtkComboBox* printercombo(GtkWidget* w)
 {
-  if (GTK_IS_COMBO_BOX(w))
-    if (GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(w)))
-      if (gtk_tree_model_get_n_columns(model) == 2 && gtk_tree_model_get_column_type(model, 0) == G_TYPE_STRING &&
-          g_type_is_a(gtk_tree_model_get_column_type(model, 1), G_TYPE_OBJECT))
-        return GTK_COMBO_BOX(w);
-  if (!GTK_IS_CONTAINER(w)) return nullptr;
-  GtkComboBox* found = nullptr;
-  gtk_container_forall(
-      GTK_CONTAINER(w),
-      [](GtkWidget* child, gpointer data) {
-        auto* f = static_cast<GtkComboBox**>(data);
-        if (!*f) *f = printercombo(child);
-      },
-      &found);
-  return found;
+  return combowhere(w, [](GtkTreeModel* model) {
+    return gtk_tree_model_get_column_type(model, 0) == G_TYPE_STRING &&
+           g_type_is_a(gtk_tree_model_get_column_type(model, 1), G_TYPE_OBJECT);
+  });
 }
 
 // The printer of a row of the dialog's printer list (null for "Any Printer"), with a
@@ -476,22 +487,10 @@ GtkPrinter* printerat(GtkComboBox* printers, GtkTreeIter* iter)
 // the row is a separator; null when there is none.
 GtkComboBox* papercombo(GtkWidget* w)
 {
-  if (GTK_IS_COMBO_BOX(w))
-    if (GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(w)))
-      if (gtk_tree_model_get_n_columns(model) == 2 &&
-          g_type_is_a(gtk_tree_model_get_column_type(model, 0), G_TYPE_OBJECT) &&
-          gtk_tree_model_get_column_type(model, 1) == G_TYPE_BOOLEAN)
-        return GTK_COMBO_BOX(w);
-  if (!GTK_IS_CONTAINER(w)) return nullptr;
-  GtkComboBox* found = nullptr;
-  gtk_container_forall(
-      GTK_CONTAINER(w),
-      [](GtkWidget* child, gpointer data) {
-        auto* f = static_cast<GtkComboBox**>(data);
-        if (!*f) *f = papercombo(child);
-      },
-      &found);
-  return found;
+  return combowhere(w, [](GtkTreeModel* model) {
+    return g_type_is_a(gtk_tree_model_get_column_type(model, 0), G_TYPE_OBJECT) &&
+           gtk_tree_model_get_column_type(model, 1) == G_TYPE_BOOLEAN;
+  });
 }
 
 // Chooses the paper the dialog lists as shown (its display name) as a user does, in

@@ -63,6 +63,27 @@ wxRasterOperationMode rop(qd::PenMode m)
   }
 }
 
+// An image of w x h pixels, each 0xRRGGBB as pixel(x, y) gives it; null when cairo
+// cannot make it.
+template <class Pixel>
+cairo_surface_t* rgbsurface(int w, int h, Pixel pixel)
+{
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < h; y++) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; x++) row[x] = pixel(x, y);
+  }
+  cairo_surface_mark_dirty(image);
+  return image;
+}
+
 // A rectangle as the outline DcPort::printerfill takes.
 std::vector<std::vector<wxPoint>> outlineof(const qd::Rect& r)
 {
@@ -329,19 +350,9 @@ bool DcPort::printerfill(const std::vector<std::vector<wxPoint>>& outlines)
     source = cairo_pattern_create_rgb(c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
   } else {
     constexpr int kSide = 8;  // a pattern's rows and columns
-    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
-    if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(tile);
-      return false;
-    }
-    cairo_surface_flush(tile);
-    unsigned char* data = cairo_image_surface_get_data(tile);
-    const int stride = cairo_image_surface_get_stride(tile);
-    for (int y = 0; y < kSide; y++) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-      for (int x = 0; x < kSide; x++) row[x] = rgb((pat_.bits[y] >> (kSide - 1 - x)) & 1 ? fore_ : back_);
-    }
-    cairo_surface_mark_dirty(tile);
+    cairo_surface_t* tile = rgbsurface(
+        kSide, kSide, [&](int x, int y) { return rgb((pat_.bits[y] >> (kSide - 1 - x)) & 1 ? fore_ : back_); });
+    if (!tile) return false;
     // A logical unit in the DC's device units, and where its logical (0, 0) lies.
     constexpr int kUnits = 1 << 16;
     const double sx = static_cast<double>(dc_.LogicalToDeviceXRel(kUnits)) / kUnits;
@@ -395,22 +406,13 @@ bool DcPort::copytoprinter(const qd::Raster& source, const qd::Rect& src, const 
   if (!cr) return false;
   const int w = std::min(src.right, source.width()) - std::max(src.left, 0);
   const int h = std::min(src.bottom, source.height()) - std::max(src.top, 0);
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return false;
-  }
-  cairo_surface_flush(image);
-  unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  for (int y = 0; y < h; y++) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; x++) row[x] = source.rgb(std::max(src.left, 0) + x, std::max(src.top, 0) + y) & 0xFFFFFFu;
-  }
-  cairo_surface_mark_dirty(image);
   // The band's corners in the DC's device units, where the DC places its own drawing.
   const double x0 = dc_.LogicalToDeviceX(dst.left), y0 = dc_.LogicalToDeviceY(dst.top);
   const double x1 = dc_.LogicalToDeviceX(dst.right), y1 = dc_.LogicalToDeviceY(dst.bottom);
+  if (w <= 0 || h <= 0 || x1 == x0 || y1 == y0) return true;  // nothing to draw
+  cairo_surface_t* image = rgbsurface(
+      w, h, [&](int x, int y) { return source.rgb(std::max(src.left, 0) + x, std::max(src.top, 0) + y) & 0xFFFFFFu; });
+  if (!image) return false;
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, w / (x1 - x0), h / (y1 - y0));

@@ -396,7 +396,11 @@ std::string wien2krow(const char* line, int len, std::string* fault, int coeffic
       case TwelfthRead::Read:
         if (k != 0) {
           const int g = std::gcd(std::abs(k), kTwelfths);
-          out += std::to_string(k / g) + (kTwelfths / g == 1 ? "" : "/" + std::to_string(kTwelfths / g));
+          out += std::to_string(k / g);
+          if (kTwelfths / g != 1) {
+            out += '/';
+            out += std::to_string(kTwelfths / g);
+          }
         }
         break;
       case TwelfthRead::FewDecimals: add(strformat(kFewDecimals, printabletext(written, kField).c_str())); break;
@@ -410,7 +414,10 @@ std::string wien2krow(const char* line, int len, std::string* fault, int coeffic
       add(strformat(kBadCoefficient, printabletext(c, kField).c_str(), kAxis[a]));
       v = 0;
     }
-    if (v) out += (v < 0 ? "-" : "+") + std::string(kAxis[a]);
+    if (v) {
+      out += v < 0 ? '-' : '+';
+      out += kAxis[a];
+    }
     if (coefficients) coefficients[a] = v;
   }
   if (fault) *fault = why;

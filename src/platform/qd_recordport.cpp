@@ -37,11 +37,19 @@ std::string hexof(const Pattern& p)
   return buf;
 }
 
+// " h v" of a point, appended to s.
+void addpoint(std::string& s, const Point& p)
+{
+  s += ' ';
+  s += std::to_string(p.h);
+  s += ' ';
+  s += std::to_string(p.v);
+}
+
 std::string pointsof(const Point* pts, int n)
 {
   std::string s = std::to_string(n) + ":";
-  for (int i = 0; i < n; i++)
-    s += " " + std::to_string(pts[i].h) + " " + std::to_string(pts[i].v);
+  for (int i = 0; i < n; i++) addpoint(s, pts[i]);
   return s;
 }
 
@@ -51,10 +59,11 @@ std::string loopsof(const Point* pts, const int* counts, int nloops)
   std::string sizes, points;
   int total = 0;
   for (int k = 0; k < nloops; k++) {
-    sizes += (k ? "+" : "") + std::to_string(counts[k]);
+    if (k) sizes += '+';
+    sizes += std::to_string(counts[k]);
     total += counts[k] > 0 ? counts[k] : 0;
   }
-  for (int i = 0; i < total; i++) points += " " + std::to_string(pts[i].h) + " " + std::to_string(pts[i].v);
+  for (int i = 0; i < total; i++) addpoint(points, pts[i]);
   return sizes + ":" + points;
 }
 

@@ -1101,9 +1101,10 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
         ASSERT_EQ(pages.size(), 1u);
         const PageInk& page = pages[0];
         if (m.mode == 0) standardink[frame] = page.ink;
-        if (m.mode == 2)
+        if (m.mode == 2) {
           EXPECT_NEAR(page.ink, standardink[frame], standardink[frame] / 10)
               << "ink: Standard " << standardink[frame] << ", Bitmap " << page.ink;
+        }
         wxRect b = page.box;
         if (p.orientation == wxLANDSCAPE && std::abs(page.size.x - p.height) <= 2) {
           // The toolkit sends a landscape page as the paper lies in the printer, its

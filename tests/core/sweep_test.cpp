@@ -163,7 +163,9 @@ TEST_F(Sweep, TheOraclesTurnIsTheProgramsTurn)
         exactoff = std::max(exactoff, std::fabs(exact[k] - program[k]));
       }
       EXPECT_LT(off, 1e-15) << angle;
-      if (angle == 180.0) EXPECT_GT(exactoff, 1e-8);
+      if (angle == 180.0) {
+        EXPECT_GT(exactoff, 1e-8);
+      }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include "platform/qd_raster.h"
 
@@ -214,6 +215,11 @@ private:
   // The picture keptbitmap was made from, kept so that the next zone of a paused zone
   // drawing is drawn over it.
   std::unique_ptr<qd::Raster> keptraster;
+  // The picture before it, whose memory the next drawing reuses, and the image the
+  // picture passes through on its way to keptbitmap: a window redrawing at every step
+  // of a rotation asks for no new memory.
+  std::unique_ptr<qd::Raster> spareraster;
+  wxImage keptimage;
   bool rasterfailed = false;  // the last drawing got no bitmap; it has been reported
   // Shows the OpenGL canvas over the drawing area when it is to draw, hides it
   // otherwise; true when it is shown.

@@ -69,9 +69,11 @@ void screendevice(const wxSize& client)
   sb.scrdash = sb.scrres * sb.dashlength;
 }
 
-wxBitmap tobitmap(const qd::Raster& r)
+// The picture of r through img, which is made r's size when it is not.
+wxBitmap tobitmap(const qd::Raster& r, wxImage& img)
 {
-  wxImage img(r.width(), r.height(), false);
+  if (!img.IsOk() || img.GetWidth() != r.width() || img.GetHeight() != r.height())
+    img.Create(r.width(), r.height(), false);
   unsigned char* out = img.GetData();
   for (int y = 0; y < r.height(); y++) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(r.row(y));
@@ -114,6 +116,7 @@ void GraxFrame::RenderKept()
   if (sb.calcstate < 2) {
     keptbitmap.reset();
     keptraster.reset();
+    spareraster.reset();
     sb.redraw = 0;
     return;
   }
@@ -122,7 +125,8 @@ void GraxFrame::RenderKept()
   // press or click the next one (NextZone).
   const bool pausing = !IsOpenGLMode() && cb.modelmode == kModelSection && zonepausing();
   const bool paused = pausing && askzonepause();
-  auto kept = std::make_unique<qd::Raster>();
+  std::unique_ptr<qd::Raster> kept = std::move(spareraster);
+  if (!kept) kept = std::make_unique<qd::Raster>();
   qd::Raster& raster = *kept;
   if (!raster.create(sb.drawwh[0], sb.drawwh[1], 32)) {
     // Said once until a drawing succeeds again: a rotation or a drag draws at every
@@ -154,7 +158,8 @@ void GraxFrame::RenderKept()
     }
   }
   cb.inredraw = 0;
-  keptbitmap = std::make_unique<wxBitmap>(tobitmap(raster));
+  keptbitmap = std::make_unique<wxBitmap>(tobitmap(raster, keptimage));
+  spareraster = std::move(keptraster);
   keptraster = std::move(kept);
   sb.redraw = 0;
 }
@@ -178,7 +183,7 @@ void GraxFrame::NextZone()
     zonestep = run.more ? k : 0;
   }
   cb.inredraw = 0;
-  keptbitmap = std::make_unique<wxBitmap>(tobitmap(*keptraster));
+  keptbitmap = std::make_unique<wxBitmap>(tobitmap(*keptraster, keptimage));
   Refresh(false);
   showdeferred();
 }

@@ -43,19 +43,28 @@ std::uint16_t up5(int v) { return static_cast<std::uint16_t>(((v << 3) | (v >> 2
 
 bool Raster::create(int width, int height, int depth)
 {
-  release();
-  if (width < 1 || height < 1 || width > maxside || height > maxside)
+  // The pixels' memory is kept for the new picture when it is large enough: a window
+  // that redraws at every step of a rotation then draws into the same memory.
+  ctable_.clear();
+  nearest_.clear();
+  width_ = height_ = depth_ = rowbytes_ = 0;
+  if (width < 1 || height < 1 || width > maxside || height > maxside ||
+      (depth != 1 && depth != 8 && depth != 16 && depth != 32)) {
+    release();
     return false;
-  if (depth != 1 && depth != 8 && depth != 16 && depth != 32)
-    return false;
+  }
   const int rb = ((width * depth + 31) / 32) * 4;
   const std::size_t bytes = static_cast<std::size_t>(rb) * height;
-  if (allocfail && allocfail(bytes))
+  if (allocfail && allocfail(bytes)) {
+    release();
     return false;
+  }
+  // Memory of more than twice the size goes back rather than stay unused.
+  if (data_.capacity() / 2 > bytes) release();
   try {
     data_.assign(bytes, white8(depth));
   } catch (const std::bad_alloc&) {
-    data_.clear();
+    release();
     return false;
   }
   width_ = width;

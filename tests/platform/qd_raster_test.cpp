@@ -25,6 +25,39 @@ TEST(Raster, RowBytesAreWholeWordsForEachDepth)
   }
 }
 
+// A raster made again (the window's next picture in the same memory) is the raster a
+// new one would be: white, of the new size and depth, whatever the old one held, and
+// an 8-bit raster gets the fresh grey table back.
+TEST(Raster, ARasterMadeAgainIsWhiteAtItsNewSizeAndDepth)
+{
+  const RGBColor red{0xFFFF, 0, 0};
+  struct Case {
+    int width, height, depth;
+  } cases[] = {{40, 30, 32}, {40, 30, 32}, {20, 10, 32}, {70, 50, 32}, {9, 9, 8},
+               {9, 9, 8},    {33, 7, 1},   {12, 5, 16},  {2, 2, 32}};
+  Raster r;
+  ASSERT_TRUE(r.create(40, 30, 32));
+  for (const Case& c : cases) {
+    // Every pixel of the old picture painted, and an 8-bit table changed.
+    for (int y = 0; y < r.height(); y++)
+      for (int x = 0; x < r.width(); x++) r.setpixel(x, y, red);
+    if (r.depth() == 8) r.ctable()[0] = red;
+    ASSERT_TRUE(r.create(c.width, c.height, c.depth)) << c.width << " x " << c.height << " x " << c.depth;
+    EXPECT_EQ(r.width(), c.width);
+    EXPECT_EQ(r.height(), c.height);
+    EXPECT_EQ(r.depth(), c.depth);
+    int notwhite = 0;
+    for (int y = 0; y < c.height; y++)
+      for (int x = 0; x < c.width; x++) notwhite += r.rgb(x, y) != 0xFFFFFFu;
+    EXPECT_EQ(notwhite, 0) << c.width << " x " << c.height << " x " << c.depth;
+    EXPECT_EQ(r.ctable().size(), c.depth == 8 ? 256u : 0u);
+  }
+  // Refused, the raster is empty, as a new one refused is.
+  EXPECT_FALSE(r.create(5, 5, 24));
+  EXPECT_TRUE(r.empty());
+  EXPECT_EQ(r.width(), 0);
+}
+
 TEST(Raster, BadSizesAndDepthsAreRefused)
 {
   struct Case {

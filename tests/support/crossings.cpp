@@ -118,12 +118,21 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
   // within kSamePlane), are one face of it: a guest's own face in its contact plane,
   // which the cut keeps as the guest's foot. The first of them stands for all, and none
   // is a further face to a line on another.
+  // Asked for every face against every pair, so worked out once for every two faces.
+  std::vector<int> xtlof(static_cast<size_t>(nface) + 1, 0);
+  for (int f = 1; f <= nface; f++) xtlof[static_cast<size_t>(f)] = cb.facextl(f);
+  std::vector<char> sameface(static_cast<size_t>(nface + 1) * static_cast<size_t>(nface + 1), 0);
+  for (int f = 1; f <= nface; f++)
+    for (int g = 1; g <= nface; g++) {
+      const Plane& p = planes[static_cast<size_t>(f - 1)];
+      const Plane& q = planes[static_cast<size_t>(g - 1)];
+      sameface[static_cast<size_t>(f) * static_cast<size_t>(nface + 1) + static_cast<size_t>(g)] =
+          xtlof[static_cast<size_t>(f)] == xtlof[static_cast<size_t>(g)] && std::fabs(p.d - q.d) <= kSamePlane &&
+          std::fabs(p.n[0] - q.n[0]) <= kSamePlane && std::fabs(p.n[1] - q.n[1]) <= kSamePlane &&
+          std::fabs(p.n[2] - q.n[2]) <= kSamePlane;
+    }
   auto oneface = [&](int f, int g) {
-    const Plane& p = planes[static_cast<size_t>(f - 1)];
-    const Plane& q = planes[static_cast<size_t>(g - 1)];
-    return cb.facextl(f) == cb.facextl(g) && std::fabs(p.d - q.d) <= kSamePlane &&
-           std::fabs(p.n[0] - q.n[0]) <= kSamePlane && std::fabs(p.n[1] - q.n[1]) <= kSamePlane &&
-           std::fabs(p.n[2] - q.n[2]) <= kSamePlane;
+    return sameface[static_cast<size_t>(f) * static_cast<size_t>(nface + 1) + static_cast<size_t>(g)] != 0;
   };
   std::vector<char> standsin(static_cast<size_t>(nface) + 1, 0);  // a later face of one plane with an earlier
   for (int f = 1; f <= nface; f++)
@@ -131,7 +140,7 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
   std::vector<Crossing> out;
   for (int a = 1; a <= nface; a++)
     for (int b = a + 1; b <= nface; b++) {
-      const int xa = cb.facextl(a), xb = cb.facextl(b);
+      const int xa = xtlof[static_cast<size_t>(a)], xb = xtlof[static_cast<size_t>(b)];
       if (xa == xb || xa < 1 || xb < 1 || xa > cb.nxtl || xb > cb.nxtl) continue;
       if (standsin[static_cast<size_t>(a)] || standsin[static_cast<size_t>(b)]) continue;
       const Plane& pa = planes[static_cast<size_t>(a - 1)];

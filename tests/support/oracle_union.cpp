@@ -193,7 +193,7 @@ UnionFigures clippedUnion(const UnionCase& c)
       if (with) {
         q = *with;
         for (const Plane& pl : snapped[j]) {
-          q = clipped(q, pl);
+          clipinto(q, pl);
           if (q.faces.empty()) break;
         }
       } else {

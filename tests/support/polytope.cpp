@@ -42,11 +42,11 @@ double twicearea(const Polygon& f)
 // Consecutive corners equal to rounding made one.
 void dropdoubles(std::vector<Point>& v, double tol)
 {
-  std::vector<Point> out;
-  for (const Point& p : v)
-    if (out.empty() || !near(out.back(), p, tol)) out.push_back(p);
-  while (out.size() > 1 && near(out.front(), out.back(), tol)) out.pop_back();
-  v = std::move(out);
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < v.size(); i++)
+    if (n == 0 || !near(v[n - 1], v[i], tol)) v[n++] = v[i];
+  while (n > 1 && near(v[0], v[n - 1], tol)) n--;
+  v.resize(n);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Polytope boxclipped(const std::vector<Plane>& planes, double h)
       }
       p.faces.push_back(f);
     }
-  for (const Plane& q : planes) p = clipped(p, q);
+  for (const Plane& q : planes) clipinto(p, q);
   for (const Polygon& f : p.faces) p.bounded = p.bounded && !f.box;
   return p;
 }
@@ -94,6 +94,13 @@ Polytope solidof(const std::vector<Plane>& planes)
 
 Polytope clipped(const Polytope& p, const Plane& plane)
 {
+  Polytope out = p;
+  clipinto(out, plane);
+  return out;
+}
+
+void clipinto(Polytope& p, const Plane& plane)
+{
   const double len = length(plane.n);
   const Point n{plane.n[0] / len, plane.n[1] / len, plane.n[2] / len};
   const double d = plane.d / len, scale = scaleof(p), eps = 1e-12 * scale, tiny = 1e-14 * scale;
@@ -101,7 +108,7 @@ Polytope clipped(const Polytope& p, const Plane& plane)
   bool cuts = false;
   for (const Polygon& f : p.faces)
     for (const Point& c : f.corner) cuts = cuts || side(c) > eps;
-  if (!cuts) return p;
+  if (!cuts) return;
   Polytope out;
   out.bounded = p.bounded;
   std::vector<Point> cap;
@@ -143,23 +150,27 @@ Polytope clipped(const Polytope& p, const Plane& plane)
   const double ul = length(u);
   for (double& x : u) x /= ul;
   const Point v = cross(n, u);
-  if (cap.size() < 3) return out;
+  if (cap.size() < 3) {
+    p = std::move(out);
+    return;
+  }
   struct Flat {
     double x, y;
     Point p;
+    double angle;
   };
   std::vector<Flat> pts;
+  pts.reserve(cap.size());
   double mx = 0.0, my = 0.0;
   for (const Point& c : cap) {
-    pts.push_back({dot(c, u), dot(c, v), c});
+    pts.push_back({dot(c, u), dot(c, v), c, 0.0});
     mx += pts.back().x;
     my += pts.back().y;
   }
   mx /= static_cast<double>(pts.size());
   my /= static_cast<double>(pts.size());
-  std::sort(pts.begin(), pts.end(), [&](const Flat& a, const Flat& b) {
-    return std::atan2(a.y - my, a.x - mx) < std::atan2(b.y - my, b.x - mx);
-  });
+  for (Flat& f : pts) f.angle = std::atan2(f.y - my, f.x - mx);
+  std::sort(pts.begin(), pts.end(), [](const Flat& a, const Flat& b) { return a.angle < b.angle; });
   // From the point farthest from the mean, a corner of the section.
   auto far = [&](const Flat& a) { return (a.x - mx) * (a.x - mx) + (a.y - my) * (a.y - my); };
   std::rotate(pts.begin(),
@@ -182,7 +193,7 @@ Polytope clipped(const Polytope& p, const Plane& plane)
     dropdoubles(g.corner, tiny);
     if (g.corner.size() >= 3 && twicearea(g) > flat) out.faces.push_back(std::move(g));
   }
-  return out;
+  p = std::move(out);
 }
 
 double volume(const Polytope& p)
@@ -268,14 +279,12 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
   // Every intersection of k solids, found from those of k - 1 that are not empty.
   std::function<void(std::size_t, const Polytope*, int)> from = [&](std::size_t first, const Polytope* with, int k) {
     for (std::size_t j = first; j < each.size(); j++) {
-      Polytope q = each[j];
-      if (with) {
-        q = *with;
+      Polytope q = with ? *with : each[j];
+      if (with)
         for (const Plane& pl : snapped[j]) {
-          q = clipped(q, pl);
+          clipinto(q, pl);
           if (q.faces.empty()) break;
         }
-      }
       if (q.faces.empty()) continue;
       const double sign = k % 2 == 1 ? 1.0 : -1.0;
       vol += sign * volume(q);

@@ -46,6 +46,8 @@ Polytope solidof(const std::vector<Plane>& planes);
 
 // p cut to n . x <= d.
 Polytope clipped(const Polytope& p, const Plane& plane);
+// The same in place: p is left as it is, uncopied, where the plane leaves it whole.
+void clipinto(Polytope& p, const Plane& plane);
 
 double volume(const Polytope& p);
 double surface(const Polytope& p);

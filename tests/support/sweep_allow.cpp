@@ -81,7 +81,7 @@ bool conesapart(const std::vector<Point>& n, const std::vector<Point>& q)
   Polytope left = boxed(1.0);
   if (volume(left) <= 0.0) return true;
   if (volume(boxed(1.0 / std::sqrt(3.0))) > 0.0) return false;
-  for (const Point& u : spherenormals()) left = clipped(left, {u, 1.0});
+  for (const Point& u : spherenormals()) clipinto(left, {u, 1.0});
   return volume(left) <= 0.0;
 }
 

@@ -183,8 +183,9 @@ bool samesymmetry(const double filecell[6], const std::set<Rot>& filerots)
       for (int j = -3 * den; j <= 3 * den; j++)
         for (int k = -3 * den; k <= 3 * den; k++) {
           const double v[3] = {double(i) / den, double(j) / den, double(k) / den};
+          const double vv = dotg(g, v, v);
           for (int a = 0; a < 3; a++)
-            if (std::fabs(dotg(g, v, v) - want[4 * a]) <= 1e-6 * want[4 * a]) axes[a].push_back({v[0], v[1], v[2]});
+            if (std::fabs(vv - want[4 * a]) <= 1e-6 * want[4 * a]) axes[a].push_back({v[0], v[1], v[2]});
         }
   const double tol = 1e-6 * std::max({want[0], want[4], want[8]});
   for (const auto& a : axes[0])

@@ -122,12 +122,29 @@ int shadedgaps(const qd::Raster& shaded, const std::vector<Hull>& hulls, int w, 
         if (pixel(shaded, x + dx, y + dy) != bg) return false;
     return true;
   };
+  // A point more than three pixels inside a hull lies more than three pixels inside
+  // its bounding box: the hulls whose box, so narrowed, holds the point are asked.
+  struct Box {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  };
+  std::vector<Box> boxes(hulls.size());
+  for (std::size_t i = 0; i < hulls.size(); i++)
+    for (const Pt& p : hulls[i]) {
+      boxes[i].x0 = std::min(boxes[i].x0, p.x + 2.5);
+      boxes[i].y0 = std::min(boxes[i].y0, p.y + 2.5);
+      boxes[i].x1 = std::max(boxes[i].x1, p.x - 2.5);
+      boxes[i].y1 = std::max(boxes[i].y1, p.y - 2.5);
+    }
   int gaps = 0;
   for (int y = 1; y < h - 1; y++)
     for (int x = 1; x < w - 1; x++) {
       if (!blank(x, y)) continue;
       const Pt q{x + 0.0, y + 0.0};
-      gaps += std::any_of(hulls.begin(), hulls.end(), [&](const Hull& u) { return depthin(u, q) > 3.0; });
+      bool gap = false;
+      for (std::size_t i = 0; i < hulls.size() && !gap; i++)
+        gap = q.x > boxes[i].x0 && q.x < boxes[i].x1 && q.y > boxes[i].y0 && q.y < boxes[i].y1 &&
+              depthin(hulls[i], q) > 3.0;
+      gaps += gap;
     }
   return gaps;
 }

@@ -117,6 +117,7 @@ void GraxFrame::RenderKept()
     keptbitmap.reset();
     keptraster.reset();
     spareraster.reset();
+    keptimage.Destroy();
     sb.redraw = 0;
     return;
   }

@@ -71,7 +71,6 @@ bool Raster::create(int width, int height, int depth)
   height_ = height;
   depth_ = depth;
   rowbytes_ = rb;
-  nearest_.clear();
   if (depth == 8) {
     ctable_.resize(256);
     for (int i = 0; i <= 255; i++) {

@@ -121,19 +121,19 @@ std::vector<Crossing> crossingsOver(const FacePlanes& planes, double shortest, d
   // Asked for every face against every pair, so worked out once for every two faces.
   std::vector<int> xtlof(static_cast<size_t>(nface) + 1, 0);
   for (int f = 1; f <= nface; f++) xtlof[static_cast<size_t>(f)] = cb.facextl(f);
-  std::vector<char> sameface(static_cast<size_t>(nface + 1) * static_cast<size_t>(nface + 1), 0);
+  auto pair = [&](int f, int g) {
+    return static_cast<size_t>(f) * static_cast<size_t>(nface + 1) + static_cast<size_t>(g);
+  };
+  std::vector<char> sameface(pair(nface + 1, 0), 0);
   for (int f = 1; f <= nface; f++)
     for (int g = 1; g <= nface; g++) {
       const Plane& p = planes[static_cast<size_t>(f - 1)];
       const Plane& q = planes[static_cast<size_t>(g - 1)];
-      sameface[static_cast<size_t>(f) * static_cast<size_t>(nface + 1) + static_cast<size_t>(g)] =
-          xtlof[static_cast<size_t>(f)] == xtlof[static_cast<size_t>(g)] && std::fabs(p.d - q.d) <= kSamePlane &&
-          std::fabs(p.n[0] - q.n[0]) <= kSamePlane && std::fabs(p.n[1] - q.n[1]) <= kSamePlane &&
-          std::fabs(p.n[2] - q.n[2]) <= kSamePlane;
+      sameface[pair(f, g)] = xtlof[static_cast<size_t>(f)] == xtlof[static_cast<size_t>(g)] &&
+                             std::fabs(p.d - q.d) <= kSamePlane && std::fabs(p.n[0] - q.n[0]) <= kSamePlane &&
+                             std::fabs(p.n[1] - q.n[1]) <= kSamePlane && std::fabs(p.n[2] - q.n[2]) <= kSamePlane;
     }
-  auto oneface = [&](int f, int g) {
-    return sameface[static_cast<size_t>(f) * static_cast<size_t>(nface + 1) + static_cast<size_t>(g)] != 0;
-  };
+  auto oneface = [&](int f, int g) { return sameface[pair(f, g)] != 0; };
   std::vector<char> standsin(static_cast<size_t>(nface) + 1, 0);  // a later face of one plane with an earlier
   for (int f = 1; f <= nface; f++)
     for (int g = 1; g < f && !standsin[static_cast<size_t>(f)]; g++) standsin[static_cast<size_t>(f)] = oneface(f, g);

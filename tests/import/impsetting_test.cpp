@@ -369,7 +369,7 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
         byhall += impsym == 0;
         std::string what = std::to_string(number) + " (" + b.kind + ") as";
         if (impsym == 0) what += " Hall symbol '" + hall + "' with";
-        for (const OpKey& k : ops) what += " " + test::xyztext(k);
+        for (const OpKey& k : ops) (what += " ") += test::xyztext(k);
         fresh();
         sb.impsym = impsym;
         for (const OpKey& k : ops) addsymop(test::xyztext(k).c_str());

@@ -20,7 +20,7 @@ if(NOT EXISTS "${_list}" OR "${_exe}" IS_NEWER_THAN "${_list}" OR "${CMAKE_PAREN
   string(REPLACE "\n" ";" _lines "${_out}")
   set(_text "")
   set(_count 0)
-  set(_props "TIMEOUT ${_timeout} WORKING_DIRECTORY [==[${_workdir}]==]")
+  set(_props "TIMEOUT ${_timeout} PROCESSORS ${_processors} WORKING_DIRECTORY [==[${_workdir}]==]")
   if(_labels)
     string(APPEND _props " LABELS [==[${_labels}]==]")
   endif()
@@ -37,18 +37,27 @@ if(NOT EXISTS "${_list}" OR "${_exe}" IS_NEWER_THAN "${_list}" OR "${CMAKE_PAREN
       endif()
     endif()
   endforeach()
-  # A suite named alone: a test of its own, started before the others (the first named
-  # first). The others in the program's order, _batch to a test.
-  list(LENGTH _alone _nalone)
+  # A suite named alone ("Suite:seconds"): a test of its own, its seconds its COST, so
+  # that it starts before the shorter ones. The others in the program's order, _batch
+  # to a test.
+  set(_alonenames "")
+  set(_alonecosts "")
+  foreach(_entry IN LISTS _alone)
+    if(NOT _entry MATCHES "^(.+):([0-9]+)$")
+      message(FATAL_ERROR "ALONE wants Suite:seconds, not ${_entry}")
+    endif()
+    list(APPEND _alonenames "${CMAKE_MATCH_1}")
+    list(APPEND _alonecosts "${CMAKE_MATCH_2}")
+  endforeach()
   set(_group "")
   set(_last "")
   if(_suites)
     list(GET _suites -1 _last)
   endif()
   foreach(_suite IN LISTS _suites)
-    list(FIND _alone "${_suite}" _at)
+    list(FIND _alonenames "${_suite}" _at)
     if(NOT _at EQUAL -1)
-      math(EXPR _cost "${_nalone} - ${_at} + 1")
+      list(GET _alonecosts ${_at} _cost)
       string(APPEND _text
         "add_test([==[${_suite}]==] ${_launcher} [==[${_exe}]==] [==[--gtest_filter=${_suite}.*]==])\n"
         "set_tests_properties([==[${_suite}]==] PROPERTIES ${_props} COST ${_cost})\n")

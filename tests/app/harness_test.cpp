@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/log.h>
 
 #include <wx/msgdlg.h>
@@ -54,17 +55,32 @@ namespace {
 double guardedseconds = 0;
 int guardedanswer = 0;
 
+// Drops the calls queued for after the present event (CallAfter), the test's action
+// among them, while it is installed. Held in the queue instead, they would keep the
+// toolkit's idle handling asking for more, and the loop would spin a core until the
+// guard ends it.
+class DropQueuedCalls : public wxEventFilter {
+public:
+  DropQueuedCalls() { wxEvtHandler::AddFilter(this); }
+  ~DropQueuedCalls() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override
+  {
+    return event.GetEventType() == wxEVT_ASYNC_METHOD_CALL ? Event_Ignore : Event_Skip;
+  }
+};
+
 // A dialog driven by the test (live) whose loop never comes to the test's action: the
-// program's pending events are held while it runs.
+// calls queued while it runs are dropped.
 void runwithoutitsaction()
 {
   wxDialog dlg(nullptr, wxID_ANY, "Guarded");
   ModalScript script;
   script.expect("Guarded", "", wxID_NONE, live([](wxDialog* d) { d->EndModal(wxID_OK); }));
   const auto start = std::chrono::steady_clock::now();
-  wxTheApp->SuspendProcessingOfPendingEvents();
-  guardedanswer = dlg.ShowModal();
-  wxTheApp->ResumeProcessingOfPendingEvents();
+  {
+    DropQueuedCalls drop;
+    guardedanswer = dlg.ShowModal();
+  }
   guardedseconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -33,6 +33,9 @@ e2e_setup() {
   export HOME="$work/home"
   export XDG_CONFIG_HOME="$HOME/.config"
   mkdir -p "$HOME"
+  # A pipe nothing is ever written to, for nap.
+  mkfifo "$work/nap"
+  exec {e2e_napfd}<>"$work/nap"
   step=0
   last=""
 }
@@ -48,6 +51,11 @@ fail() {
   exit 1
 }
 
+# nap SECONDS: waits that long without starting a process (the waits below poll ten
+# times a second, several thousand times in a script): a read from a pipe nobody writes
+# to, given up after SECONDS.
+nap() { read -r -t "$1" -u "$e2e_napfd" _ || true; }
+
 # waitfor LIMIT FAILURE COMMAND [ARGS...]: runs COMMAND every tenth of a second until
 # it succeeds; when it has not within LIMIT seconds, fails with FAILURE.
 waitfor() {
@@ -56,7 +64,7 @@ waitfor() {
   end=$((SECONDS + limit))
   until "$@"; do
     [ "$SECONDS" -lt "$end" ] || fail "$failure (waited $limit s)"
-    sleep 0.1
+    nap 0.1
   done
 }
 
@@ -92,7 +100,7 @@ e2e_quiet() {
   local k
   e2e_asleep || return 1
   for k in 1 2 3 4; do
-    sleep 0.1
+    nap 0.1
     e2e_asleep || return 1
   done
 }
@@ -108,8 +116,9 @@ e2e_painted() {
   e2e_quiet || return 1
   if [ -f "$now" ]; then mv "$now" "$before"; fi
   import -window "$1" "$now" 2>/dev/null || return 1
-  [ "$(convert "$now" -format %k info: 2>/dev/null || echo 0)" -gt 1 ] || return 1
-  cmp -s "$now" "$before"
+  # The colours are counted only once the picture has stopped changing.
+  cmp -s "$now" "$before" || return 1
+  [ "$(convert "$now" -format %k info: 2>/dev/null || echo 0)" -gt 1 ]
 }
 painted() {
   rm -f "$work/painted-$1"*
@@ -300,7 +309,7 @@ e2e_answerall() {
   local end=$((SECONDS + E2E_LIMIT)) w
   while kill -0 "$vpid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
     if ! e2e_quiet; then
-      sleep 0.1
+      nap 0.1
       continue
     fi
     kill -0 "$vpid" 2>/dev/null || break

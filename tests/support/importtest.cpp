@@ -160,7 +160,7 @@ print(''.join('1' if op(a[k]) == op(a[k + 1]) else '0' for k in range(0, len(a),
 
 std::string gemmi(const std::string& program, const std::string& args)
 {
-  const dev::Run r = dev::runpython(program, args);
+  const dev::Run r = dev::runpythonkept(program, args);
   return r.ok ? r.out : "gemmi failed: " + r.out;
 }
 

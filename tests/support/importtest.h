@@ -89,7 +89,8 @@ std::string gemminame(const std::string& symbol);
 // give the same matrix and translation, one "1" or "0" per pair.
 std::string sameops(const std::vector<std::pair<std::string, std::string>>& pairs);
 
-// Runs the Python program (which imports gemmi) with the arguments; its output, or
+// Runs the Python program (which imports gemmi) with the arguments, in the Python
+// process kept for the test program (dev::runpythonkept); its output, or
 // "gemmi failed: " and the output when it did not end well.
 std::string gemmi(const std::string& program, const std::string& args = "");
 

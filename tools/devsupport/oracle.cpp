@@ -156,8 +156,12 @@ public:
     std::lock_guard<std::mutex> hold(lock_);
     if (sock_ < 0 && !start()) return std::nullopt;
     std::string request = std::to_string(program.size());
-    for (const std::string& w : words) request += " " + std::to_string(w.size());
-    request += "\n" + program;
+    for (const std::string& w : words) {
+      request += ' ';
+      request += std::to_string(w.size());
+    }
+    request += '\n';
+    request += program;
     for (const std::string& w : words) request += w;
     Run r;
     std::string head;

@@ -98,27 +98,19 @@ std::optional<std::vector<std::string>> shellwords(const std::string& args)
 // socket. It ends at the end of its input: when this program closes the socket or ends.
 const char* const kKeptServer = R"PY(
 import io, os, sys, traceback
-link = os.fdopen(0, 'rb', buffering=0)
+link = os.fdopen(0, 'rb')
 reply = os.fdopen(os.dup(0), 'wb')
 os.dup2(2, 1)
 def readall(n):
-    data = b''
-    while len(data) < n:
-        part = link.read(n - len(data))
-        if not part:
-            sys.exit(0)
-        data += part
+    data = link.read(n)
+    if len(data) < n:
+        sys.exit(0)
     return data
-def readline():
-    line = b''
-    while not line.endswith(b'\n'):
-        c = link.read(1)
-        if not c:
-            sys.exit(0)
-        line += c
-    return line
 while True:
-    sizes = [int(x) for x in readline().split()]
+    line = link.readline()
+    if not line.endswith(b'\n'):
+        sys.exit(0)
+    sizes = [int(x) for x in line.split()]
     program = readall(sizes[0]).decode()
     sys.argv = ['oracle'] + [readall(n).decode() for n in sizes[1:]]
     out = io.StringIO()
